@@ -1,0 +1,115 @@
+#include "code_database.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view kManufacturersQuery = "select bus from dtc group by bus order by bus";
+constexpr std::string_view kDefinitionQuery =
+    "select ErrInfo from dtc where Bus = ?1 and ErrId = ?2";
+
+// How long a query waits for another program's write lock before it gives up.
+constexpr int kBusyTimeoutMs = 1000;
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+Statement Prepare(sqlite3* connection, std::string_view sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (connection == nullptr) {
+        return Statement(raw);
+    }
+    sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    return Statement(raw);
+}
+
+// A column's bytes exactly as stored; NULL reads as the empty text.
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Binds by explicit length, so NUL bytes survive and an empty text stays a text
+// (a null pointer would bind SQL NULL, which matches nothing).
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(),
+                      static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// The file belongs to other people: keep SQLite's defences for untrusted
+// files on, never map it into memory, and never write to it.
+void Harden(sqlite3* connection) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_exec(connection, "pragma mmap_size = 0; pragma query_only = 1", nullptr, nullptr,
+                 nullptr);
+}
+
+}  // namespace
+
+void CodeDatabase::Close::operator()(sqlite3* connection) const noexcept {
+    sqlite3_close_v2(connection);
+}
+
+std::filesystem::path CodeDatabase::FileBesideProgram() {
+    // The kernel's link to the running executable, already free of symbolic links.
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    return executable.parent_path() / "bus.db";
+}
+
+CodeDatabase CodeDatabase::OpenBesideProgram() {
+    return CodeDatabase(FileBesideProgram());
+}
+
+CodeDatabase::CodeDatabase(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    // Linux paths are byte strings; SQLite takes them as they are.
+    sqlite3_open(file.c_str(), &raw);
+    connection_.reset(raw);
+    if (raw != nullptr) {
+        Harden(raw);
+    }
+}
+
+std::vector<std::string> CodeDatabase::Manufacturers() const {
+    std::vector<std::string> manufacturers;
+    const Statement statement = Prepare(connection_.get(), kManufacturersQuery);
+    if (!statement) {
+        return manufacturers;
+    }
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(statement.get());
+        for (int column = 0; column < columns; ++column) {
+            manufacturers.push_back(ColumnText(statement.get(), column));
+        }
+    }
+    return manufacturers;
+}
+
+std::string CodeDatabase::Definition(std::string_view manufacturer, std::string_view code) const {
+    std::string definition;
+    const Statement statement = Prepare(connection_.get(), kDefinitionQuery);
+    if (!statement) {
+        return definition;
+    }
+    BindText(statement.get(), 1, manufacturer);
+    BindText(statement.get(), 2, code);
+    // A later row replaces an earlier one: the last match wins.
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        definition = ColumnText(statement.get(), 0);
+    }
+    return definition;
+}

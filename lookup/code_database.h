@@ -1,0 +1,39 @@
+#pragma once
+
+// The program's only access to its data: one SQLite connection to bus.db,
+// opened once and kept for the whole run, answering two questions: which
+// manufacturers the file knows, and one manufacturer's definition of one code.
+// Texts are byte strings that pass between the file and the caller unchanged.
+// Nothing is reported: every failure ends in the rows gathered so far.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+class CodeDatabase {
+public:
+    // bus.db in the folder of the running executable, whatever the working folder.
+    static CodeDatabase OpenBesideProgram();
+    static std::filesystem::path FileBesideProgram();
+
+    // Opens (and, when missing, creates) the given file. The connection is kept
+    // even when opening fails; queries on it then come back empty.
+    explicit CodeDatabase(const std::filesystem::path& file);
+
+    // Every distinct manufacturer, in the order the database sorts them.
+    std::vector<std::string> Manufacturers() const;
+
+    // The definition of the code for the manufacturer: the last matching row's
+    // text, or the empty text.
+    std::string Definition(std::string_view manufacturer, std::string_view code) const;
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const noexcept;
+    };
+    std::unique_ptr<sqlite3, Close> connection_;
+};
