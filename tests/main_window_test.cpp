@@ -1,0 +1,229 @@
+#include "main_window.h"
+#include "support/fixture_files.h"
+#include "support/named_case.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ::PrintTo;
+
+constexpr const char* kSampleRows =
+    "create table dtc(Bus text, ErrId text, ErrInfo text);"
+    "insert into dtc values ('Ford','P0420','Ford catalyst'),('Honda','P0420','Honda catalyst'),"
+    "('Ford','U0100','Lost communication with ECM'),('Ford','P1000',''),"
+    "('Honda','P0128','Coolant below 71 °C');";
+
+class WindowTest : public testing::Test {
+protected:
+    void Open(const std::string& sql) {
+        if (!sql.empty()) {
+            MakeDatabase(file_, sql);
+        }
+        form_ = std::make_unique<TForm1>([this] { return CodeDatabase(file_); });
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void SetUp() override { Open(kSampleRows); }
+
+    template <typename Widget>
+    Widget* Find(const char* name) {
+        auto* widget = form_->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QComboBox* List() { return Find<QComboBox>("ComboBox1"); }
+    QLineEdit* Field() { return Find<QLineEdit>("Edit1"); }
+    QPlainTextEdit* Box() { return Find<QPlainTextEdit>("Memo1"); }
+
+    // Empties the field the way a user would, then types the keys one by one.
+    void Retype(const QString& keys) {
+        Field()->setFocus();
+        QTest::keyClick(Field(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Field(), Qt::Key_Backspace);
+        QTest::keyClicks(Field(), keys);
+    }
+    QString Shown() { return Box()->toPlainText(); }
+
+    TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "bus.db";
+    std::unique_ptr<TForm1> form_;
+};
+
+class StartUpTest : public WindowTest {
+    void SetUp() override {}
+};
+
+TEST_F(StartUpTest, ListFilledFirstSelectedAndNothingLookedUp) {
+    Open(kSampleRows);
+    EXPECT_EQ(form_->windowTitle(), "Vantrel");
+    ASSERT_EQ(List()->count(), 2);
+    EXPECT_EQ(List()->itemText(0), "Ford");
+    EXPECT_EQ(List()->itemText(1), "Honda");
+    EXPECT_EQ(List()->currentIndex(), 0);
+    EXPECT_EQ(Field()->text(), "P");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Field()->toolTip(), "") << "no hint before the first rejection";
+    EXPECT_EQ(QApplication::focusWidget(), List());
+}
+
+TEST_F(StartUpTest, MissingDatabaseOpensEmptyAndAnswersWithTheFallback) {
+    Open("");
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_EQ(Field()->text(), "P");
+    EXPECT_EQ(Shown(), "");
+    Retype("P0420");
+    EXPECT_EQ(Shown(), "No Definition Available");
+}
+
+TEST_F(StartUpTest, LegacyEncodedTextIsShownAndMatchedByItsOwnBytes) {
+    Open("create table dtc(Bus text, ErrId text, ErrInfo text);"
+         "insert into dtc values (cast(x'436974726FEB6E' as text),'P0128',"
+         "cast(x'436F6F6C616E742062656C6F7720373120B043209620636865636B' as text));");
+    ASSERT_EQ(List()->count(), 1);
+    EXPECT_EQ(List()->itemText(0), QString::fromUtf8("Citroën"));
+    Retype("P0128");
+    EXPECT_EQ(Shown(), QString::fromUtf8("Coolant below 71 °C – check"));
+}
+
+TEST_F(WindowTest, FixedSizeWithoutMinimiseOrMaximise) {
+    EXPECT_EQ(form_->size(), QSize(738, 471));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(WindowTest, CompleteCodeLooksUpOnlyAtTheFifthCharacter) {
+    Retype("");
+    for (const char* typed : {"p", "0", "4", "2"}) {
+        QTest::keyClicks(Field(), typed);
+        EXPECT_EQ(Shown(), "") << "after " << typed;
+    }
+    QTest::keyClicks(Field(), "0");
+    EXPECT_EQ(Field()->text(), "P0420");
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+TEST_F(WindowTest, TypingAfterTheInitialPCompletesTheCode) {
+    Field()->setFocus();
+    QTest::keyClick(Field(), Qt::Key_End);
+    QTest::keyClicks(Field(), "u0100");
+    EXPECT_EQ(Field()->text(), "PU010") << "at most five characters";
+    Retype("u0100");
+    EXPECT_EQ(Shown(), "Lost communication with ECM");
+}
+
+TEST_F(WindowTest, PastedTextIsUpperCasedAndCut) {
+    Retype("");
+    QApplication::clipboard()->setText("p0420xyz");
+    QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Field()->text(), "P0420");
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+struct RejectCase {
+    const char* name;
+    const char* typed;
+};
+
+class RejectTest : public WindowTest, public testing::WithParamInterface<RejectCase> {};
+
+TEST_P(RejectTest, WrongFirstLetterEmptiesFieldAndSetsHint) {
+    Retype(GetParam().typed);
+    EXPECT_EQ(Field()->text(), "") << "every key after the first is turned away too";
+    EXPECT_EQ(Field()->toolTip(), "P#### or U####");
+    EXPECT_EQ(Shown(), "") << "nothing is looked up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RejectTest,
+                         testing::Values(RejectCase{"Digits", "0420"},
+                                         RejectCase{"BodyCode", "B1234"},
+                                         RejectCase{"ChassisCodeLowerCase", "c1234"}),
+                         kCaseName);
+
+TEST_F(WindowTest, DeletingTheLeadingLetterEmptiesTheFieldAndKeepsTheBox) {
+    Retype("P0420");
+    QTest::keyClick(Field(), Qt::Key_Home);
+    QTest::keyClick(Field(), Qt::Key_Delete);
+    EXPECT_EQ(Field()->text(), "");
+    EXPECT_EQ(Field()->toolTip(), "P#### or U####");
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+TEST_F(WindowTest, ShortenedCodeKeepsTheLastDefinition) {
+    Retype("P0420");
+    QTest::keyClick(Field(), Qt::Key_Backspace);
+    EXPECT_EQ(Field()->text(), "P042");
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+TEST_F(WindowTest, ArrowKeyOnTheClosedListLooksUpAtOnce) {
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(List()->currentText(), "Honda");
+    EXPECT_EQ(Shown(), "No Definition Available") << "the code is only \"P\"";
+
+    Retype("P0420");
+    EXPECT_EQ(Shown(), "Honda catalyst");
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Up);
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+TEST_F(WindowTest, TypeAheadOnTheListIsAPick) {
+    Retype("P0128");
+    EXPECT_EQ(Shown(), "No Definition Available");
+    List()->setFocus();
+    QTest::keyClicks(List(), "H");
+    EXPECT_EQ(Shown(), QString::fromUtf8("Coolant below 71 °C"));
+}
+
+TEST_F(WindowTest, EmptyDefinitionShowsTheFallback) {
+    Retype("P1000");
+    EXPECT_EQ(Shown(), "No Definition Available");
+}
+
+TEST_F(WindowTest, TabMovesThroughListFieldBoxAndButton) {
+    List()->setFocus();
+    const std::vector<QWidget*> order{Field(), Box(), Find<QPushButton>("Button1"), List()};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, TabIntoTheFieldSelectsItsTextForRetyping) {
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Tab);
+    QTest::keyClicks(Field(), "P0420");
+    EXPECT_EQ(Shown(), "Ford catalyst");
+}
+
+TEST_F(WindowTest, AltXClosesTheWindow) {
+    QSignalSpy clicked(Find<QPushButton>("Button1"), &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    // A mnemonic presses the button visibly: the click comes a moment later.
+    ASSERT_TRUE(clicked.wait());
+    EXPECT_FALSE(form_->isVisible());
+}
+
+TEST_F(WindowTest, InputsCarryAccessibleNames) {
+    EXPECT_EQ(List()->accessibleName(), "Select Manufacturer");
+    EXPECT_EQ(Field()->accessibleName(), "Enter DTC");
+    EXPECT_EQ(Box()->accessibleName(), "DTC Definition");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Runs GoogleTest inside a QApplication on the offscreen platform, so window
+// tests drive real widgets without a display.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,178 @@
+#include "main_window.h"
+
+#include "bevel_panel.h"
+#include "display_text.h"
+#include "form_layout.h"
+#include "pictures.h"
+#include "upper_case_validator.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Each list entry keeps its manufacturer's exact bytes beside the shown text.
+constexpr int kManufacturerBytesRole = Qt::UserRole;
+
+template <typename Widget, typename Parent>
+Widget* Place(Parent* parent, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& geometry,
+                     const QString& resource, PictureGround ground) {
+    auto* picture = Place<QLabel>(parent, name, geometry);
+    picture->setPixmap(
+        RenderPicture(resource, geometry.size(), picture->devicePixelRatioF(), ground));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QFont PixelFont(int pixels) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+std::string Bytes(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+TForm1::TForm1(DatabaseOpener openDatabase)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      openDatabase_(std::move(openDatabase)) {
+    CreateComponents();
+    FormCreate();
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::CreateComponents() {
+    using namespace form_layout;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setFixedSize(kClientSize);
+    setFont(PixelFont(kFormFontPixels));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    Panel1 = Place<QWidget>(this, "Panel1", kPanel1);
+    Image1 = PlacePicture(Panel1, "Image1", kImage1, QStringLiteral(":/banner.svg"),
+                          PictureGround::Opaque);
+
+    Panel2 = Place<QWidget>(this, "Panel2", kPanel2);
+    Panel3 = Place<BevelPanel>(Panel2, "Panel3", kPanel3);
+    Image2 = PlacePicture(Panel3, "Image2", kImage2, QStringLiteral(":/input-labels.svg"),
+                          PictureGround::Transparent);
+
+    ComboBox1 = Place<QComboBox>(Panel3, "ComboBox1", kComboBox1);
+    ComboBox1->setMaxVisibleItems(kListVisibleEntries);
+    ComboBox1->setAccessibleName(QStringLiteral("Select Manufacturer"));
+
+    Edit1 = Place<QLineEdit>(Panel3, "Edit1", kEdit1);
+    Edit1->setMaxLength(kCodeMaxLength);
+    Edit1->setValidator(new UpperCaseValidator(Edit1));
+    Edit1->setAccessibleName(QStringLiteral("Enter DTC"));
+    Edit1->setText(QStringLiteral("P"));
+
+    Panel4 = Place<QWidget>(Panel2, "Panel4", kPanel4);
+    Image3 = PlacePicture(Panel4, "Image3", kImage3, QStringLiteral(":/result-caption.svg"),
+                          PictureGround::Transparent);
+
+    Panel5 = Place<BevelPanel>(Panel2, "Panel5", kPanel5);
+    Memo1 = Place<QPlainTextEdit>(Panel5, "Memo1", kMemo1);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(PixelFont(kMemoFontPixels));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("DTC Definition"));
+
+    Button1 = Place<QPushButton>(Panel2, "Button1", kButton1);
+    Button1->setText(QStringLiteral("E&xit"));
+    Button1->setAutoDefault(true);  // Enter presses it while it has the focus
+
+    for (QWidget* picture : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
+                             static_cast<QWidget*>(Image3)}) {
+        picture->setFocusPolicy(Qt::NoFocus);
+    }
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Memo1);
+    setTabOrder(Memo1, Button1);
+    ComboBox1->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm1::FormCreate() {
+    database_.emplace(openDatabase_());
+    for (const std::string& manufacturer : database_->Manufacturers()) {
+        ComboBox1->addItem(DisplayText(manufacturer),
+                           QByteArray(manufacturer.data(), static_cast<qsizetype>(manufacturer.size())));
+    }
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+    }
+}
+
+void TForm1::Edit1Change() {
+    CodeChange(*this, *database_);
+}
+
+void TForm1::ComboBox1Change() {
+    ManufacturerChange(*this, *database_);
+}
+
+void TForm1::Button1Click() {
+    close();
+}
+
+std::string TForm1::ManufacturerText() const {
+    return ComboBox1->currentData(kManufacturerBytesRole).toByteArray().toStdString();
+}
+
+std::string TForm1::CodeText() const {
+    return Bytes(Edit1->text());
+}
+
+void TForm1::ClearCode() {
+    Edit1->clear();
+}
+
+void TForm1::SetCodeHint(std::string_view hint) {
+    codeHint_ = DisplayText(hint);
+}
+
+void TForm1::ShowCodeHint() {
+    Edit1->setToolTip(codeHint_);
+}
+
+void TForm1::ClearDefinition() {
+    Memo1->clear();
+}
+
+void TForm1::SetDefinition(std::string_view text) {
+    Memo1->setPlainText(DisplayText(text));
+}
+
+std::string TForm1::DefinitionText() const {
+    return Bytes(Memo1->toPlainText());
+}
