@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,20 @@ TEST_F(StartUpTest, LegacyEncodedTextIsShownAndMatchedByItsOwnBytes) {
     EXPECT_EQ(List()->itemText(0), QString::fromUtf8("Citroën"));
     Retype("P0128");
     EXPECT_EQ(Shown(), QString::fromUtf8("Coolant below 71 °C – check"));
+}
+
+TEST_F(StartUpTest, DroppedDownListShowsAtMostTwentyEntries) {
+    std::string sql = "create table dtc(Bus text, ErrId text, ErrInfo text);";
+    for (int maker = 10; maker < 40; ++maker) {
+        sql += "insert into dtc values ('Maker " + std::to_string(maker) + "','P0420','x');";
+    }
+    Open(sql);
+    ASSERT_EQ(List()->count(), 30);
+    List()->showPopup();
+    const QAbstractItemView* entries = List()->view();
+    const int firstHidden = entries->indexAt(QPoint(1, entries->viewport()->height() - 1)).row() + 1;
+    EXPECT_EQ(firstHidden, 20);
+    List()->hidePopup();
 }
 
 TEST_F(WindowTest, FixedSizeWithoutMinimiseOrMaximise) {

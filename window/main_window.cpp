@@ -82,6 +82,9 @@ void TForm1::CreateComponents() {
 
     ComboBox1 = Place<QComboBox>(Panel3, "ComboBox1", kComboBox1);
     ComboBox1->setMaxVisibleItems(kListVisibleEntries);
+    // Styles that drop a list down as a menu ignore the entry limit; this asks
+    // for a plain scrolling list instead.
+    ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     ComboBox1->setAccessibleName(QStringLiteral("Select Manufacturer"));
 
     Edit1 = Place<QLineEdit>(Panel3, "Edit1", kEdit1);
