@@ -19,8 +19,8 @@ namespace {
 // Each list entry keeps its manufacturer's exact bytes beside the shown text.
 constexpr int kManufacturerBytesRole = Qt::UserRole;
 
-template <typename Widget, typename Parent>
-Widget* Place(Parent* parent, const char* name, const QRect& geometry) {
+template <typename Widget>
+Widget* Place(QWidget* parent, const char* name, const QRect& geometry) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
@@ -41,10 +41,6 @@ QFont PixelFont(int pixels) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
-}
-
-std::string Bytes(const QString& text) {
-    return text.toStdString();
 }
 
 }  // namespace
@@ -111,10 +107,6 @@ void TForm1::CreateComponents() {
     Button1->setText(QStringLiteral("E&xit"));
     Button1->setAutoDefault(true);  // Enter presses it while it has the focus
 
-    for (QWidget* picture : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
-                             static_cast<QWidget*>(Image3)}) {
-        picture->setFocusPolicy(Qt::NoFocus);
-    }
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, Memo1);
     setTabOrder(Memo1, Button1);
@@ -153,7 +145,7 @@ std::string TForm1::ManufacturerText() const {
 }
 
 std::string TForm1::CodeText() const {
-    return Bytes(Edit1->text());
+    return Edit1->text().toStdString();
 }
 
 void TForm1::ClearCode() {
@@ -177,5 +169,5 @@ void TForm1::SetDefinition(std::string_view text) {
 }
 
 std::string TForm1::DefinitionText() const {
-    return Bytes(Memo1->toPlainText());
+    return Memo1->toPlainText().toStdString();
 }
