@@ -1,0 +1,38 @@
+# The Debian package, made by `cpack -G DEB` (or the `package` target) from the
+# install rules of the vantrel component.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};vantrel;/")
+set(CPACK_STRIP_FILES ON)
+set(program_folder "${CPACK_PACKAGING_INSTALL_PREFIX}/${program_dir}")
+
+set(VANTREL_MAINTAINER "Vantrel developers <vantrel@example.org>"
+  CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${VANTREL_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look up definitions of OBD-II trouble codes")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Vantrel shows a manufacturer's definition of an OBD-II diagnostic trouble"
+  "code: pick the manufacturer, type a code that begins with P or U, and read"
+  "the definition. The definitions come from the SQLite file bus.db beside the"
+  "program, in ${program_folder}. The package puts a copy of its small sample"
+  "there and never replaces a bus.db that the user changed.")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine
+# (in libqt6svg6) and Qt's platform plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
+
+# bus.db is not in the package: postinst copies the sample, prerm takes the
+# copy away again unless the user changed it.
+foreach(script IN ITEMS postinst prerm)
+  configure_file(debian/${script}.in debian/${script} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                     WORLD_READ WORLD_EXECUTE)
+  list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/${script})
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
