@@ -13,9 +13,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,74 +73,93 @@ std::vector<std::string> FloorManufacturers(const std::filesystem::path& file) {
     return manufacturers;
 }
 
-// Both sides must give the same, expected answer before either is timed.
-bool SameDefinition(benchmark::State& state, const std::filesystem::path& file,
-                    const bench::Key& key, bool hit) {
+enum class Question { Hit, Miss, Manufacturers };
+
+bool AnswersAgree(std::size_t rows, Question question) {
+    const auto& file = Databases().File(rows);
+    if (question == Question::Manufacturers) {
+        const auto floor = FloorManufacturers(file);
+        return !floor.empty() && CodeDatabase(file).Manufacturers() == floor;
+    }
+    const bool hit = question == Question::Hit;
+    const bench::Key key = KeyFor(rows, hit);
     sqlite3* connection = nullptr;
     sqlite3_open(file.c_str(), &connection);
     const std::string floor = FloorDefinition(connection, key);
     sqlite3_close(connection);
-    const std::string vantrel = CodeDatabase(file).Definition(key.manufacturer, key.code);
-    if (vantrel != floor || floor.empty() == hit) {
-        state.SkipWithError("Vantrel and the floor disagree, or the key is not as meant");
-        return false;
+    return floor.empty() != hit &&
+           CodeDatabase(file).Definition(key.manufacturer, key.code) == floor;
+}
+
+// Both sides must give the same, expected answer before either is timed;
+// checked once per file and question, not before every repetition.
+bool Agreed(benchmark::State& state, std::size_t rows, Question question) {
+    static std::map<std::pair<std::size_t, Question>, bool> verdicts;
+    const auto [entry, fresh] = verdicts.try_emplace({rows, question}, false);
+    if (fresh) {
+        entry->second = AnswersAgree(rows, question);
     }
-    return true;
+    if (!entry->second) {
+        state.SkipWithError("Vantrel and the floor disagree, or the key is not as meant");
+    }
+    return entry->second;
 }
 
 void LookupVantrel(benchmark::State& state, std::size_t rows, bool hit) {
-    const auto& file = Databases().File(rows);
-    const bench::Key key = KeyFor(rows, hit);
-    if (!SameDefinition(state, file, key, hit)) {
+    if (!Agreed(state, rows, hit ? Question::Hit : Question::Miss)) {
         return;
     }
-    const CodeDatabase database(file);
+    const bench::Key key = KeyFor(rows, hit);
+    const CodeDatabase database(Databases().File(rows));
     for (auto _ : state) {
         benchmark::DoNotOptimize(database.Definition(key.manufacturer, key.code));
     }
 }
 
 void LookupFloor(benchmark::State& state, std::size_t rows, bool hit) {
-    const auto& file = Databases().File(rows);
-    const bench::Key key = KeyFor(rows, hit);
-    if (!SameDefinition(state, file, key, hit)) {
+    if (!Agreed(state, rows, hit ? Question::Hit : Question::Miss)) {
         return;
     }
+    const bench::Key key = KeyFor(rows, hit);
     sqlite3* connection = nullptr;
-    sqlite3_open(file.c_str(), &connection);
+    sqlite3_open(Databases().File(rows).c_str(), &connection);
     for (auto _ : state) {
         benchmark::DoNotOptimize(FloorDefinition(connection, key));
     }
     sqlite3_close(connection);
 }
 
-bool SameManufacturers(benchmark::State& state, const std::filesystem::path& file) {
-    const auto floor = FloorManufacturers(file);
-    if (CodeDatabase(file).Manufacturers() != floor || floor.empty()) {
-        state.SkipWithError("Vantrel and the floor list different manufacturers");
-        return false;
-    }
-    return true;
-}
-
 void OpenManufacturersVantrel(benchmark::State& state, std::size_t rows) {
-    const auto& file = Databases().File(rows);
-    if (!SameManufacturers(state, file)) {
+    if (!Agreed(state, rows, Question::Manufacturers)) {
         return;
     }
+    const auto& file = Databases().File(rows);
     for (auto _ : state) {
         benchmark::DoNotOptimize(CodeDatabase(file).Manufacturers());
     }
 }
 
 void OpenManufacturersFloor(benchmark::State& state, std::size_t rows) {
-    const auto& file = Databases().File(rows);
-    if (!SameManufacturers(state, file)) {
+    if (!Agreed(state, rows, Question::Manufacturers)) {
         return;
     }
+    const auto& file = Databases().File(rows);
     for (auto _ : state) {
         benchmark::DoNotOptimize(FloorManufacturers(file));
     }
+}
+
+// The fastest of the runs, beside the median: the figure least touched by
+// other work on a busy machine.
+double Fastest(const std::vector<double>& runs) {
+    return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
+}
+
+template <typename... Args>
+void Add(const std::string& name, benchmark::TimeUnit unit, Args&&... args) {
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Unit(unit)
+        ->ComputeStatistics("min", Fastest);
 }
 
 void Register() {
@@ -145,18 +167,13 @@ void Register() {
         const std::string size = std::to_string(rows);
         for (const bool hit : {true, false}) {
             const std::string suffix = "/" + size + (hit ? "/hit" : "/miss");
-            benchmark::RegisterBenchmark(("Lookup/Vantrel" + suffix).c_str(), LookupVantrel, rows,
-                                         hit)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("Lookup/Floor" + suffix).c_str(), LookupFloor, rows, hit)
-                ->Unit(benchmark::kMicrosecond);
+            Add("Lookup/Vantrel" + suffix, benchmark::kMicrosecond, LookupVantrel, rows, hit);
+            Add("Lookup/Floor" + suffix, benchmark::kMicrosecond, LookupFloor, rows, hit);
         }
-        benchmark::RegisterBenchmark(("OpenManufacturers/Vantrel/" + size).c_str(),
-                                     OpenManufacturersVantrel, rows)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OpenManufacturers/Floor/" + size).c_str(),
-                                     OpenManufacturersFloor, rows)
-            ->Unit(benchmark::kMillisecond);
+        Add("OpenManufacturers/Vantrel/" + size, benchmark::kMillisecond,
+            OpenManufacturersVantrel, rows);
+        Add("OpenManufacturers/Floor/" + size, benchmark::kMillisecond, OpenManufacturersFloor,
+            rows);
     }
 }
 
@@ -164,7 +181,9 @@ void Register() {
 
 int main(int argc, char** argv) {
     // Defaults that any flag given on the command line overrides: five runs of
-    // each benchmark, shown as mean, median, spread.
+    // each benchmark, one benchmark after the other, shown as mean, median,
+    // spread and fastest. (Random interleaving of the runs was tried: each run then starts
+    // in whatever state the one before left, and the spread grew to 20%.)
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";
     std::vector<char*> args = {argv[0], repetitions, aggregates};
