@@ -155,14 +155,20 @@ double Fastest(const std::vector<double>& runs) {
     return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
 
+// Five runs of each benchmark, one benchmark after the other, shown as mean,
+// median, spread and fastest. (Random interleaving of the runs was tried: each
+// run then starts in whatever state the one before left, and the spread grew
+// to 20%.)
 template <typename... Args>
 void Add(const std::string& name, benchmark::TimeUnit unit, Args&&... args) {
     benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
         ->Unit(unit)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", Fastest);
 }
 
-void Register() {
+bool Register() {
     for (const std::size_t rows : kSizes) {
         const std::string size = std::to_string(rows);
         for (const bool hit : {true, false}) {
@@ -175,28 +181,11 @@ void Register() {
         Add("OpenManufacturers/Floor/" + size, benchmark::kMillisecond, OpenManufacturersFloor,
             rows);
     }
+    return true;
 }
+
+const bool kRegistered = Register();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Defaults that any flag given on the command line overrides: five runs of
-    // each benchmark, one benchmark after the other, shown as mean, median,
-    // spread and fastest. (Random interleaving of the runs was tried: each run then starts
-    // in whatever state the one before left, and the spread grew to 20%.)
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char*> args = {argv[0], repetitions, aggregates};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-
-    Register();
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
