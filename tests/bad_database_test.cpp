@@ -2,6 +2,7 @@
 // real window: the program opens, answers every lookup (a definition or the
 // fallback), and leaves the folder as it found it.
 #include "code_database.h"
+#include "display_text.h"
 #include "support/bad_databases.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
@@ -159,6 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDatabaseCase{"NullDefinition",
                         FromSql(kUntypedTable + "insert into dtc values ('Ford','P0420',null);"s),
                         {"Ford"}, "Ford", ""},
+        // Ten megabytes of one unbroken word: the lookup answers all of it, the
+        // box shows its start, cut where a character ends, and an ellipsis.
+        BadDatabaseCase{"TenMegabyteDefinition",
+                        FromSql(kUntypedTable +
+                                "insert into dtc values ('Ford','P0420',"
+                                "replace(hex(zeroblob(5 * 1024 * 1024)), '0', 'x'));"s),
+                        {"Ford"}, "Ford", std::string(10 << 20, 'x'),
+                        std::string(kLongestShownText, 'x') + "…"},
         // NUL bytes pass both ways: the name is matched by all its bytes.
         BadDatabaseCase{"EmbeddedNulBytes",
                         FromSql(kUntypedTable +
