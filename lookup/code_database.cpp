@@ -54,9 +54,24 @@ void Harden(sqlite3* connection) {
                  nullptr);
 }
 
+// When the last connection to a WAL database closes, SQLite copies the log
+// into the database file and deletes it. A log that holds pages was written by
+// another program, and copying it would write to bus.db: leave it be. An empty
+// log is SQLite's own, made for reading, and closing removes it.
+void LeaveOthersLogAlone(sqlite3* connection) {
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+        log != nullptr && log->pMethods != nullptr &&
+        log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0) {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+}
+
 }  // namespace
 
 void CodeDatabase::Close::operator()(sqlite3* connection) const noexcept {
+    LeaveOthersLogAlone(connection);
     sqlite3_close_v2(connection);
 }
 

@@ -195,6 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                         FromSql("pragma journal_mode = wal;"s + kUntypedTable +
                                 "insert into dtc values ('Ford','P0420','Catalyst');"),
                         {"Ford"}, "Ford", "Catalyst"},
+        // Commits that another program left in the log are read, but not
+        // copied into bus.db, as SQLite would when the last connection closes:
+        // bus.db and its log stay as they were.
+        BadDatabaseCase{"WalWithCommitsInTheLog",
+                        WithCommitsInTheLog(kUntypedTable +
+                                                "insert into dtc values ('Ford','P0420','Old');"s,
+                                            "update dtc set ErrInfo = 'Logged';"
+                                            "insert into dtc values ('Kia','P0420','Kia');"),
+                        {"Ford", "Kia"}, "Ford", "Logged"},
         // SQLite rolls a hot journal back before it reads: the one change the
         // program makes to bus.db, which leaves it as it was after its last commit.
         BadDatabaseCase{"HotJournal",
