@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -26,6 +27,9 @@ using ::PrintTo;
 constexpr const char* kCode = "P0420";
 constexpr const char* kFallback = "No Definition Available";
 constexpr const char* kUntypedTable = "create table dtc(Bus, ErrId, ErrInfo);";
+// Long enough for every query on these small files, short enough that the
+// endless one ends soon.
+constexpr std::chrono::milliseconds kShortTimeLimit{250};
 
 std::string RandomBytes(std::size_t count) {
     std::mt19937 generator(20240501);
@@ -74,7 +78,7 @@ TEST_P(BadDatabaseTest, CodeDatabaseAnswersAndLeavesTheFolder) {
     const BadDatabaseCase& c = GetParam();
     const FolderState expected = c.make(file_);
     {
-        const CodeDatabase database(file_);
+        const CodeDatabase database(file_, kShortTimeLimit);
         EXPECT_EQ(database.Manufacturers(), c.manufacturers);
         EXPECT_TRUE(SameBytes(database.Definition(c.manufacturer, kCode), c.definition));
     }
@@ -85,7 +89,7 @@ TEST_P(BadDatabaseTest, WindowOpensAnswersAndLeavesTheFolder) {
     const BadDatabaseCase& c = GetParam();
     const FolderState expected = c.make(file_);
     {
-        const WindowDriver window([this] { return CodeDatabase(file_); });
+        const WindowDriver window([this] { return CodeDatabase(file_, kShortTimeLimit); });
         EXPECT_EQ(window.ListedManufacturers(), c.manufacturers);
         window.Select(c.manufacturer);
         window.Retype(kCode);
@@ -213,7 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        "with recursive n(i) as (select 1 union all select i + 1"
                                        " from n where i < 50) insert into dtc"
                                        " select 'Kia', 'P0420', printf('%.400c', '.') from n;"),
-                        {"Ford"}, "Ford", "Committed"}),
+                        {"Ford"}, "Ford", "Committed"},
+        // A view over an endless recursive query that never yields a row: both
+        // the list and the lookup run until their time is up, then end empty.
+        BadDatabaseCase{"EndlessView",
+                        FromSql("create view dtc(Bus, ErrId, ErrInfo) as"
+                                " with recursive n(i) as (select 1 union all select i + 1 from n)"
+                                " select 'Ford', 'P0420', 'Never' from n where i < 0;"),
+                        {}, "", ""}),
     kCaseName);
 
 }  // namespace
