@@ -19,7 +19,7 @@ sqlite3 -bail "$folder/bus.db" \
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 cd /   # the program must find bus.db beside itself, not in the working folder
-"$1" 2>/dev/null &
+"$1" 2>"$2" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
 xdotool windowfocus --sync "$window"
@@ -44,4 +44,11 @@ wait "$pid"
 echo "closed with Alt+X"
 SESSION
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$folder/vantrel"
+# The program's own messages (a sanitizer's report among them) are shown only
+# when the session fails.
+log="$work/program.log"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$folder/vantrel" "$log" || {
+  echo "the program wrote:"
+  cat "$log"
+  exit 1
+}
