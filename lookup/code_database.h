@@ -6,6 +6,7 @@
 // Texts are byte strings that pass between the file and the caller unchanged.
 // Nothing is reported: every failure ends in the rows gathered so far.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 
 struct sqlite3;
 
+// A query that runs longer is ended and counts as failed: a hostile file (a
+// view over an endless recursive query) must not freeze the window for good.
+inline constexpr std::chrono::milliseconds kQueryTimeLimit{5000};
+
 class CodeDatabase {
 public:
     // bus.db in the folder of the running executable, whatever the working folder.
@@ -21,8 +26,10 @@ public:
     static std::filesystem::path FileBesideProgram();
 
     // Opens (and, when missing, creates) the given file. The connection is kept
-    // even when opening fails; queries on it then come back empty.
-    explicit CodeDatabase(const std::filesystem::path& file);
+    // even when opening fails; queries on it then come back empty. Tests pass
+    // a shorter time limit.
+    explicit CodeDatabase(const std::filesystem::path& file,
+                          std::chrono::milliseconds queryTimeLimit = kQueryTimeLimit);
 
     // Every distinct manufacturer, in the order the database sorts them.
     std::vector<std::string> Manufacturers() const;
@@ -36,4 +43,5 @@ private:
         void operator()(sqlite3* connection) const noexcept;
     };
     std::unique_ptr<sqlite3, Close> connection_;
+    std::chrono::milliseconds queryTimeLimit_;
 };

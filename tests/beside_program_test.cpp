@@ -1,17 +1,21 @@
 #include "support/fixture_files.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the probe from another working folder and returns what it printed.
-std::string RunFrom(const fs::path& workingFolder, const fs::path& program) {
-    const std::string command = "cd '" + workingFolder.string() + "' && '" + program.string() + "'";
+using ::PrintTo;
+
+// Runs the shell command and returns what it printed; fails the test unless it
+// ends with 0.
+std::string RunCommand(const std::string& command) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -24,6 +28,11 @@ std::string RunFrom(const fs::path& workingFolder, const fs::path& program) {
     }
     EXPECT_EQ(pclose(pipe), 0) << command;
     return output;
+}
+
+// Runs the probe from another working folder and returns what it printed.
+std::string RunFrom(const fs::path& workingFolder, const fs::path& program) {
+    return RunCommand("cd '" + workingFolder.string() + "' && '" + program.string() + "'");
 }
 
 class BesideProgramTest : public testing::Test {
@@ -57,5 +66,57 @@ TEST_F(BesideProgramTest, MissingFileIsCreatedEmptyBesideTheExecutable) {
     EXPECT_EQ(fs::file_size(programFolder_ / "bus.db"), 0u);
     EXPECT_FALSE(fs::exists(elsewhere_ / "bus.db"));
 }
+
+// The program installed by root in a folder that the user running it cannot
+// write: SQLite can create nothing there, and opens bus.db read-only.
+struct UnwritableFolderCase {
+    const char* name;
+    const char* sql;      // makes bus.db; none when null
+    const char* printed;  // by the probe, on both of its streams
+};
+
+class UnwritableFolderTest : public testing::TestWithParam<UnwritableFolderCase> {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root, to run the probe as nobody";
+        }
+        // Root owns every folder on the way, and lets others in but not write.
+        fs::permissions(folder_.path(), fs::perms(0755));
+        fs::create_directory(programFolder_);
+        fs::permissions(programFolder_, fs::perms(0755));
+        fs::copy_file(VANTREL_PROBE, programFolder_ / "probe");
+    }
+
+    TempFolder folder_;
+    fs::path programFolder_ = folder_ / "program";
+    fs::path file_ = programFolder_ / "bus.db";
+};
+
+TEST_P(UnwritableFolderTest, ProbeRunsQuietlyAndLeavesTheFolder) {
+    if (GetParam().sql != nullptr) {
+        MakeDatabase(file_, GetParam().sql);
+    }
+    const std::string before = GetParam().sql != nullptr ? ReadBytes(file_) : "";
+
+    EXPECT_EQ(RunCommand("cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups '" +
+                  (programFolder_ / "probe").string() + "' 2>&1"),
+              GetParam().printed);
+
+    const auto left = std::distance(fs::directory_iterator(programFolder_), fs::directory_iterator());
+    EXPECT_EQ(left, GetParam().sql != nullptr ? 2 : 1) << "only the probe and its own bus.db";
+    if (GetParam().sql != nullptr) {
+        EXPECT_EQ(ReadBytes(file_), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableFolderTest,
+    testing::Values(UnwritableFolderCase{"MissingFileIsNotCreated", nullptr, ""},
+                    UnwritableFolderCase{"ReadOnlyFileIsRead",
+                                         "create table dtc(Bus, ErrId, ErrInfo);"
+                                         "insert into dtc values ('Ford','P0420','x');",
+                                         "Ford\n"}),
+    kCaseName);
 
 }  // namespace

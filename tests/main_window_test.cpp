@@ -1,6 +1,7 @@
 #include "main_window.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,34 +33,20 @@ protected:
         if (!sql.empty()) {
             MakeDatabase(file_, sql);
         }
-        form_ = std::make_unique<TForm1>([this] { return CodeDatabase(file_); });
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        window_ = std::make_unique<WindowDriver>([this] { return CodeDatabase(file_); });
     }
     void SetUp() override { Open(kSampleRows); }
 
-    template <typename Widget>
-    Widget* Find(const char* name) {
-        auto* widget = form_->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QComboBox* List() { return Find<QComboBox>("ComboBox1"); }
-    QLineEdit* Field() { return Find<QLineEdit>("Edit1"); }
-    QPlainTextEdit* Box() { return Find<QPlainTextEdit>("Memo1"); }
-
-    // Empties the field the way a user would, then types the keys one by one.
-    void Retype(const QString& keys) {
-        Field()->setFocus();
-        QTest::keyClick(Field(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Field(), Qt::Key_Backspace);
-        QTest::keyClicks(Field(), keys);
-    }
-    QString Shown() { return Box()->toPlainText(); }
+    TForm1& Form() { return window_->Form(); }
+    QComboBox* List() { return window_->List(); }
+    QLineEdit* Field() { return window_->Field(); }
+    QPlainTextEdit* Box() { return window_->Box(); }
+    void Retype(const QString& keys) { window_->Retype(keys); }
+    QString Shown() { return window_->Shown(); }
 
     TempFolder folder_;
     std::filesystem::path file_ = folder_ / "bus.db";
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<WindowDriver> window_;
 };
 
 class StartUpTest : public WindowTest {
@@ -68,7 +55,7 @@ class StartUpTest : public WindowTest {
 
 TEST_F(StartUpTest, ListFilledFirstSelectedAndNothingLookedUp) {
     Open(kSampleRows);
-    EXPECT_EQ(form_->windowTitle(), "Vantrel");
+    EXPECT_EQ(Form().windowTitle(), "Vantrel");
     ASSERT_EQ(List()->count(), 2);
     EXPECT_EQ(List()->itemText(0), "Ford");
     EXPECT_EQ(List()->itemText(1), "Honda");
@@ -113,9 +100,9 @@ TEST_F(StartUpTest, DroppedDownListShowsAtMostTwentyEntries) {
 }
 
 TEST_F(WindowTest, FixedSizeWithoutMinimiseOrMaximise) {
-    EXPECT_EQ(form_->size(), QSize(738, 471));
-    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
-    const Qt::WindowFlags flags = form_->windowFlags();
+    EXPECT_EQ(Form().size(), QSize(738, 471));
+    EXPECT_EQ(Form().minimumSize(), Form().maximumSize());
+    const Qt::WindowFlags flags = Form().windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -213,7 +200,7 @@ TEST_F(WindowTest, EmptyDefinitionShowsTheFallback) {
 
 TEST_F(WindowTest, TabMovesThroughListFieldBoxAndButton) {
     List()->setFocus();
-    const std::vector<QWidget*> order{Field(), Box(), Find<QPushButton>("Button1"), List()};
+    const std::vector<QWidget*> order{Field(), Box(), window_->ExitButton(), List()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -228,11 +215,11 @@ TEST_F(WindowTest, TabIntoTheFieldSelectsItsTextForRetyping) {
 }
 
 TEST_F(WindowTest, AltXClosesTheWindow) {
-    QSignalSpy clicked(Find<QPushButton>("Button1"), &QPushButton::clicked);
+    QSignalSpy clicked(window_->ExitButton(), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
     // A mnemonic presses the button visibly: the click comes a moment later.
     ASSERT_TRUE(clicked.wait());
-    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(Form().isVisible());
 }
 
 TEST_F(WindowTest, InputsCarryAccessibleNames) {

@@ -8,4 +8,9 @@
 
 #include <string_view>
 
+// At most this many UTF-16 units of a text are shown, then an ellipsis: laying
+// out a longer text, above all one without spaces, freezes the window for
+// minutes, and no real definition or name comes near it.
+inline constexpr qsizetype kLongestShownText = 16384;
+
 QString DisplayText(std::string_view bytes);

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Each list entry keeps its manufacturer's exact bytes beside the shown text.
-constexpr int kManufacturerBytesRole = Qt::UserRole;
-
 template <typename Widget>
 Widget* Place(QWidget* parent, const char* name, const QRect& geometry) {
     auto* widget = new Widget(parent);

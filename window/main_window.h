@@ -25,6 +25,9 @@ class TForm1 : public QWidget, private CodeView {
 public:
     using DatabaseOpener = std::function<CodeDatabase()>;
 
+    // Each list entry keeps its manufacturer's exact bytes beside the shown text.
+    static constexpr int kManufacturerBytesRole = Qt::UserRole;
+
     // The program opens bus.db beside itself; tests hand in another opener.
     explicit TForm1(DatabaseOpener openDatabase = &CodeDatabase::OpenBesideProgram);
 

@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1 manufacturer=$2 code=$3 expected=$4 class=${5:-}
 
 cd /   # the program must find bus.db beside itself, not in the working folder
-"$program" 2>/dev/null &
+"$program" 2>"${PROGRAM_LOG:-/dev/null}" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
 xdotool windowfocus --sync "$window"

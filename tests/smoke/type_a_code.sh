@@ -16,5 +16,12 @@ sqlite3 -bail "$folder/bus.db" \
   "insert into dtc values ('Ford','P0420','Catalyst System Efficiency Below Threshold (Bank 1)');" \
   "insert into dtc values ('Honda','P0420','Honda catalyst');"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/lookup_session.sh" \
-  "$folder/vantrel" Honda p0420 "Honda catalyst"
+# The program's own messages (a sanitizer's report among them) are shown only
+# when the session fails.
+log="$work/program.log"
+PROGRAM_LOG=$log xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/lookup_session.sh" \
+  "$folder/vantrel" Honda p0420 "Honda catalyst" || {
+  echo "the program wrote:"
+  cat "$log"
+  exit 1
+}

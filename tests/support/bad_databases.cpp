@@ -1,0 +1,128 @@
+#include "bad_databases.h"
+
+#include "fixture_files.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FolderState StateBeside(const fs::path& file) {
+    return StateOf(file.parent_path());
+}
+
+bool Run(sqlite3* connection, const std::string& sql) {
+    return sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The child's part of WithHotJournal: starts the transaction, says whether it
+// did, and waits to be killed.
+[[noreturn]] void WriteUntilKilled(const fs::path& file, const std::string& sql, int report) {
+    sqlite3* connection = nullptr;
+    // A one-page cache makes SQLite write the transaction's pages into the
+    // file long before it commits.
+    const bool started = sqlite3_open(file.c_str(), &connection) == SQLITE_OK &&
+                         Run(connection, "pragma cache_size = 1; begin;" + sql);
+    const char answer = started ? 'y' : 'n';
+    [[maybe_unused]] const auto written = write(report, &answer, 1);
+    for (;;) {
+        pause();
+    }
+}
+
+}  // namespace
+
+DatabaseMaker FromSql(std::string sql) {
+    return [sql](const fs::path& file) {
+        MakeDatabase(file, sql);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker FromBytes(std::string bytes) {
+    return [bytes](const fs::path& file) {
+        WriteBytes(file, bytes);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker FolderInItsPlace() {
+    return [](const fs::path& file) {
+        fs::create_directory(file);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithPageOverwritten(std::string sql, int page) {
+    return [sql, page](const fs::path& file) {
+        MakeDatabase(file, sql);
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, "pragma page_size", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int pageSize = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        EXPECT_LT(static_cast<std::uintmax_t>(page) * pageSize, fs::file_size(file))
+            << "the database has no page " << page;
+
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+        const std::string damage(static_cast<std::size_t>(pageSize), '\xA5');
+        out.write(damage.data(), static_cast<std::streamsize>(damage.size()));
+        out.close();
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithCommitsInTheLog(std::string sql, std::string loggedSql) {
+    return [sql, loggedSql](const fs::path& file) {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_TRUE(Run(connection, "pragma journal_mode = wal;" + sql));
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_TRUE(Run(connection, loggedSql));
+        sqlite3_close(connection);
+        EXPECT_GT(fs::file_size(fs::path(file) += "-wal"), 0u) << "nothing was left in the log";
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithHotJournal(std::string sql, std::string unfinishedSql) {
+    return [sql, unfinishedSql](const fs::path& file) {
+        MakeDatabase(file, sql);
+        const FolderState committed = StateBeside(file);
+        const std::string committedBytes = ReadBytes(file);
+
+        int report[2];
+        if (pipe(report) != 0) {
+            ADD_FAILURE() << "no pipe to the writer";
+            return committed;
+        }
+        const pid_t writer = fork();
+        if (writer == 0) {
+            WriteUntilKilled(file, unfinishedSql, report[1]);
+        }
+        close(report[1]);
+        char answer = 'n';
+        EXPECT_EQ(read(report[0], &answer, 1), 1);
+        close(report[0]);
+        if (writer > 0) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
+        EXPECT_EQ(answer, 'y') << "the writer did not start its transaction";
+        EXPECT_TRUE(fs::exists(fs::path(file) += "-journal")) << "no journal was left";
+        EXPECT_NE(ReadBytes(file), committedBytes) << "the unfinished pages never reached the file";
+        return committed;
+    };
+}

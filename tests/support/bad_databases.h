@@ -1,0 +1,31 @@
+#pragma once
+
+// Makers of bad bus.db files, the kind other people's tools and crashes leave
+// behind. Each maker writes the file (and whatever lies beside it) and returns
+// the state in which the program must leave the folder.
+
+#include "folder_state.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+using DatabaseMaker = std::function<FolderState(const std::filesystem::path& file)>;
+
+// A database made by running the SQL.
+DatabaseMaker FromSql(std::string sql);
+// A file holding exactly these bytes.
+DatabaseMaker FromBytes(std::string bytes);
+// An empty folder where the file should be.
+DatabaseMaker FolderInItsPlace();
+// The database made by the SQL, with one page (counted from 1, as SQLite
+// counts) overwritten by bytes that are no page of any kind.
+DatabaseMaker WithPageOverwritten(std::string sql, int page);
+// A WAL database made by the SQL whose later commits, by loggedSql, are still
+// only in its log: a writer ended without the checkpoint SQLite makes on close.
+DatabaseMaker WithCommitsInTheLog(std::string sql, std::string loggedSql);
+// The database made by the SQL, then a writer killed in the middle of the
+// unfinished transaction: its pages already in the file, the committed ones in
+// a hot journal beside it. The program may, as SQLite does, roll the journal
+// back: the returned state is the one after the commit.
+DatabaseMaker WithHotJournal(std::string sql, std::string unfinishedSql);
