@@ -3,6 +3,7 @@
 #include "bevel_panel.h"
 #include "display_text.h"
 #include "form_layout.h"
+#include "manufacturer_list.h"
 #include "pictures.h"
 #include "upper_case_validator.h"
 
@@ -73,11 +74,8 @@ void TForm1::CreateComponents() {
     Panel3 = Place<BevelPanel>(Panel2, "Panel3", kPanel3);
     Image2 = PlacePicture(Panel3, "Image2", kInputLabels);
 
-    ComboBox1 = Place<QComboBox>(Panel3, "ComboBox1", kComboBox1);
+    ComboBox1 = Place<ManufacturerList>(Panel3, "ComboBox1", kComboBox1);
     ComboBox1->setMaxVisibleItems(kListVisibleEntries);
-    // Styles that drop a list down as a menu ignore the entry limit; this asks
-    // for a plain scrolling list instead.
-    ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     ComboBox1->setAccessibleName(QStringLiteral("Select Manufacturer"));
 
     Edit1 = Place<QLineEdit>(Panel3, "Edit1", kEdit1);
