@@ -3,8 +3,12 @@
 // The main window's fixed placement: every position (left, top within the
 // parent) and size, in pixels, in one place.
 
+#include "pictures.h"
+
 #include <QRect>
 #include <QSize>
+
+#include <array>
 
 namespace form_layout {
 
@@ -23,6 +27,17 @@ inline constexpr QRect kImage3{0, 16, 132, 27};
 inline constexpr QRect kPanel5{10, 169, 718, 160};
 inline constexpr QRect kMemo1{4, 4, 710, 152};
 inline constexpr QRect kButton1{624, 339, 75, 25};
+
+// The pictures, each drawn from ":/<name>.svg" to the size of its place.
+struct PicturePlace {
+    const char* name;
+    QRect geometry;
+    PictureGround ground;
+};
+inline constexpr PicturePlace kBanner{"banner", kImage1, PictureGround::Opaque};
+inline constexpr PicturePlace kInputLabels{"input-labels", kImage2, PictureGround::Transparent};
+inline constexpr PicturePlace kResultCaption{"result-caption", kImage3, PictureGround::Transparent};
+inline constexpr std::array<PicturePlace, 3> kPictures{kBanner, kInputLabels, kResultCaption};
 
 inline constexpr int kFormFontPixels = 11;
 inline constexpr int kMemoFontPixels = 13;

@@ -3,6 +3,7 @@
 #include "bevel_panel.h"
 #include "display_text.h"
 #include "form_layout.h"
+#include "manufacturer_list.h"
 #include "pictures.h"
 #include "upper_case_validator.h"
 
@@ -24,11 +25,10 @@ Widget* Place(QWidget* parent, const char* name, const QRect& geometry) {
     return widget;
 }
 
-QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& geometry,
-                     const QString& resource, PictureGround ground) {
-    auto* picture = Place<QLabel>(parent, name, geometry);
-    picture->setPixmap(
-        RenderPicture(resource, geometry.size(), picture->devicePixelRatioF(), ground));
+QLabel* PlacePicture(QWidget* parent, const char* name, const form_layout::PicturePlace& place) {
+    auto* picture = Place<QLabel>(parent, name, place.geometry);
+    picture->setPixmap(Picture(QString::fromLatin1(place.name), place.geometry.size(),
+                               picture->devicePixelRatioF(), place.ground));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
@@ -65,19 +65,14 @@ void TForm1::CreateComponents() {
     setAutoFillBackground(true);
 
     Panel1 = Place<QWidget>(this, "Panel1", kPanel1);
-    Image1 = PlacePicture(Panel1, "Image1", kImage1, QStringLiteral(":/banner.svg"),
-                          PictureGround::Opaque);
+    Image1 = PlacePicture(Panel1, "Image1", kBanner);
 
     Panel2 = Place<QWidget>(this, "Panel2", kPanel2);
     Panel3 = Place<BevelPanel>(Panel2, "Panel3", kPanel3);
-    Image2 = PlacePicture(Panel3, "Image2", kImage2, QStringLiteral(":/input-labels.svg"),
-                          PictureGround::Transparent);
+    Image2 = PlacePicture(Panel3, "Image2", kInputLabels);
 
-    ComboBox1 = Place<QComboBox>(Panel3, "ComboBox1", kComboBox1);
+    ComboBox1 = Place<ManufacturerList>(Panel3, "ComboBox1", kComboBox1);
     ComboBox1->setMaxVisibleItems(kListVisibleEntries);
-    // Styles that drop a list down as a menu ignore the entry limit; this asks
-    // for a plain scrolling list instead.
-    ComboBox1->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     ComboBox1->setAccessibleName(QStringLiteral("Select Manufacturer"));
 
     Edit1 = Place<QLineEdit>(Panel3, "Edit1", kEdit1);
@@ -87,8 +82,7 @@ void TForm1::CreateComponents() {
     Edit1->setText(QStringLiteral("P"));
 
     Panel4 = Place<QWidget>(Panel2, "Panel4", kPanel4);
-    Image3 = PlacePicture(Panel4, "Image3", kImage3, QStringLiteral(":/result-caption.svg"),
-                          PictureGround::Transparent);
+    Image3 = PlacePicture(Panel4, "Image3", kResultCaption);
 
     Panel5 = Place<BevelPanel>(Panel2, "Panel5", kPanel5);
     Memo1 = Place<QPlainTextEdit>(Panel5, "Memo1", kMemo1);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QComboBox>
+
+// The manufacturer list. It drops down as a plain scrolling list of at most
+// maxVisibleItems() entries in every style: styles that drop a list down as a
+// menu ignore the entry limit, and a style sheet asks for a plain list instead.
+// Only the dropped-down list depends on that style sheet, and setting it costs
+// more than making the other widgets of the window, so it is set the first
+// time the list drops down rather than at start-up.
+class ManufacturerList : public QComboBox {
+public:
+    explicit ManufacturerList(QWidget* parent);
+
+    void showPopup() override;
+};
