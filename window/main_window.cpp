@@ -110,9 +110,10 @@ void TForm1::CreateComponents() {
 
 void TForm1::FormCreate() {
     database_.emplace(openDatabase_());
+    static_assert(kManufacturerBytesRole == Qt::UserRole, "addItem keeps its data in Qt::UserRole");
     for (const std::string& manufacturer : database_->Manufacturers()) {
-        ComboBox1->addItem(DisplayText(manufacturer),
-                           QByteArray(manufacturer.data(), static_cast<qsizetype>(manufacturer.size())));
+        const QByteArray bytes(manufacturer.data(), static_cast<qsizetype>(manufacturer.size()));
+        ComboBox1->addItem(DisplayText(manufacturer), bytes);
     }
     if (ComboBox1->count() > 0) {
         ComboBox1->setCurrentIndex(0);
