@@ -7,9 +7,8 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};vantrel;
 set(CPACK_STRIP_FILES ON)
 set(program_folder "${CPACK_PACKAGING_INSTALL_PREFIX}/${program_dir}")
 
-set(VANTREL_MAINTAINER "Vantrel developers <vantrel@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${VANTREL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTREL_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look up definitions of OBD-II trouble codes")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Vantrel shows a manufacturer's definition of an OBD-II diagnostic trouble"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a fresh folder and checks its control fields,
 # that it holds exactly the installed files (bus.db is no file of the
-# package), and how its maintainer scripts treat bus.db, run on the unpacked
-# tree through DPKG_ROOT as dpkg would.
+# package), its changelog and copyright file, and how its maintainer scripts
+# treat bus.db, run on the unpacked tree through DPKG_ROOT as dpkg would.
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 id=$2 version=$3
@@ -28,6 +28,14 @@ root="$out/root"
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -e "$deb" "$out/control"
 launcher_is_relative_link "$root/usr"
+
+# The changelog's latest entry is this release, and the copyright file carries
+# LICENSE's terms word for word.
+doc="$root/usr/share/doc/vantrel"
+[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$version" ] ||
+  { echo "changelog.gz does not begin with version $version"; exit 1; }
+diff -u <(sed -n '/^Permission/,$p' "$(dirname "$0")/../../LICENSE") \
+        <(sed -n '/^License: Expat$/,/^$/{/^ /p}' "$doc/copyright" | sed 's/^ //; s/^\.$//')
 
 folder="$root/usr/lib/vantrel"
 db="$folder/bus.db"
