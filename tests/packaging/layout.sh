@@ -8,6 +8,9 @@ installed_files() {
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/icons/hicolor/scalable/apps/$id.svg"
+  echo share/doc/vantrel/copyright
+  echo share/doc/vantrel/changelog.gz
+  echo share/man/man1/vantrel.1.gz
   for size in 16 24 32 48 64 128 256; do
     echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
   done
