@@ -15,8 +15,10 @@ deb="$out/vantrel_${version}_$(dpkg --print-architecture).deb"
 
 [ "$(dpkg-deb -f "$deb" Package)" = vantrel ]
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] && [ -n "$(dpkg-deb -f "$deb" Section)" ] &&
-  [ -n "$(dpkg-deb -f "$deb" Homepage)" ]
+# One test a line: set -e ignores a failure inside an && list.
+for field in Maintainer Section Homepage; do
+  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "no $field field"; exit 1; }
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || { echo "Depends lacks $package: $depends"; exit 1; }

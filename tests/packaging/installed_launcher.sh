@@ -29,7 +29,9 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 expected=$(sqlite3 "$prefix/lib/vantrel/sample-bus.db" \
   "select ErrInfo from dtc where Bus = 'Ford' and ErrId = 'P0420'")
-[ -n "$command" ] && [ -n "$class" ] && [ -n "$expected" ]
+[ -n "$command" ]
+[ -n "$class" ]
+[ -n "$expected" ]
 
 PATH="$prefix/bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" \
   bash "$here/../smoke/lookup_session.sh" "$command" Ford p0420 "$expected" "$class"

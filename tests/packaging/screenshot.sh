@@ -11,5 +11,6 @@ QT_QPA_PLATFORM=offscreen "$tool" "$sample" Ford P0420 "$out/screenshot.png"
 
 width=$(sed -n 's/.*<image [^>]*width="\([0-9]*\)".*/\1/p' "$metainfo")
 height=$(sed -n 's/.*<image [^>]*height="\([0-9]*\)".*/\1/p' "$metainfo")
-[ -n "$width" ] && [ -n "$height" ]
+[ -n "$width" ]
+[ -n "$height" ]
 file -b "$out/screenshot.png" | grep "^PNG image data, $width x $height, "
