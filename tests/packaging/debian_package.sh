@@ -32,11 +32,15 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -e "$deb" "$out/control"
 launcher_is_relative_link "$root/usr"
 
-# The changelog's latest entry is this release, and the copyright file carries
-# LICENSE's terms word for word.
+# The changelog's latest entry is this release, of the day the metainfo gives
+# it, and the copyright file carries LICENSE's terms word for word.
 doc="$root/usr/share/doc/vantrel"
 [ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$version" ] ||
   { echo "changelog.gz does not begin with version $version"; exit 1; }
+released=$(date -u -d "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Date)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\"/>" \
+  "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metainfo does not say $version was released on $released"; exit 1; }
 diff -u <(sed -n '/^Permission/,$p' "$(dirname "$0")/../../LICENSE") \
         <(sed -n '/^License: Expat$/,/^$/{/^ /p}' "$doc/copyright" | sed 's/^ //; s/^\.$//')
 
