@@ -109,8 +109,11 @@ protected:
 };
 
 TEST_P(NotOursTest, ProbeListsWhatWasCommittedAndLeavesTheFolder) {
-    const FolderState expected =
-        GetParam().make ? GetParam().make(file_) : StateOf(programFolder_);
+    if (GetParam().make) {
+        GetParam().make(file_);
+    }
+    // Not the user's to change: the folder stays exactly as made.
+    const FolderState expected = StateOf(programFolder_);
 
     // A probe that blocks fails here, long before the test's own time limit.
     EXPECT_EQ(RunCommand("cd / && timeout 20 setpriv --reuid=nobody --regid=nogroup"
@@ -134,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
         NotOursCase{"WalIndexWithoutLog", Without(WithEmptyLog(kWalFord), "-wal"), "Ford\n"},
         NotOursCase{"WalIndexUnreadable", OwnerOnly(WithCommitsInTheLog(kWalFord, kKia), "-shm"),
                     "Ford\nKia\n"},
+        // Only a rollback, which writes bus.db, could take the unfinished
+        // pages out: nothing is read, rather than pages never committed.
+        NotOursCase{"HotJournal",
+                    WithHotJournal(kFord, "update dtc set ErrInfo = 'Unfinished';"
+                                          "with recursive n(i) as (select 1 union all"
+                                          " select i + 1 from n where i < 50) insert into dtc"
+                                          " select 'Kia', 'P0420', printf('%.400c', '.') from n;"),
+                    ""},
         // Nothing to wait for: a FIFO is no database.
         NotOursCase{"FifoInItsPlace", FifoInItsPlace(), ""},
         // In the user's folder SQLite could make the log and index, but
