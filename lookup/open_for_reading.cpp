@@ -92,8 +92,8 @@ bool CannotReadInPlace(int result) {
 }
 
 // A log that holds commits is read by SQLite itself, into memory of its own:
-// exclusive locking mode keeps its index out of the -shm, and the "unix-none"
-// file system takes no locks, which a read-only file could not hold. Without
+// exclusive locking mode keeps its index out of the -shm, and SQLite's
+// "unix-none" VFS takes no locks, which a read-only file could not hold. Without
 // a log, the file alone holds every commit, and "immutable" reads just that.
 Connection ReadPrivately(const fs::path& file) {
     if (HoldsBytes(Companion(file, "-wal"))) {
