@@ -1,20 +1,19 @@
 #include "code_database.h"
 
+#include "database_file.h"
+#include "query_deadline.h"
+
 #include <sqlite3.h>
 
 #include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kManufacturersQuery = "select bus from dtc group by bus order by bus";
 constexpr std::string_view kDefinitionQuery =
     "select ErrInfo from dtc where Bus = ?1 and ErrId = ?2";
-
-// How long a query waits for another program's write lock before it gives up.
-constexpr int kBusyTimeoutMs = 1000;
-
-// How many virtual machine steps a query runs between looks at the clock.
-constexpr int kStepsBetweenClockChecks = 1000;
 
 struct Finalize {
     void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
@@ -29,31 +28,6 @@ Statement Prepare(sqlite3* connection, std::string_view sql) {
     sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     return Statement(raw);
 }
-
-// Ends the query it guards once its time is up: SQLite calls back every few
-// steps, and a non-zero answer interrupts the statement, whose step then fails.
-// It is registered for one query and points at itself, so the connection
-// never refers to a CodeDatabase that has since been moved.
-class Deadline {
-public:
-    Deadline(sqlite3* connection, std::chrono::milliseconds limit)
-        : connection_(connection), end_(Clock::now() + limit) {
-        sqlite3_progress_handler(connection_, kStepsBetweenClockChecks, &Passed, this);
-    }
-    ~Deadline() { sqlite3_progress_handler(connection_, 0, nullptr, nullptr); }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    static int Passed(void* self) noexcept {
-        return Clock::now() >= static_cast<const Deadline*>(self)->end_ ? 1 : 0;
-    }
-
-    sqlite3* connection_;
-    Clock::time_point end_;
-};
 
 // A column's bytes exactly as stored; NULL reads as the empty text.
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -71,37 +45,22 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                       static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-// The file belongs to other people: keep SQLite's defences for untrusted
-// files on, never map it into memory, and never write to it.
-void Harden(sqlite3* connection) {
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    sqlite3_exec(connection, "pragma mmap_size = 0; pragma query_only = 1", nullptr, nullptr,
-                 nullptr);
-}
-
-// When the last connection to a WAL database closes, SQLite copies the log
-// into the database file and deletes it. A log that holds pages was written by
-// another program, and copying it would write to bus.db: leave it be. An empty
-// log is SQLite's own, made for reading, and closing removes it.
-void LeaveOthersLogAlone(sqlite3* connection) {
-    sqlite3_file* log = nullptr;
-    sqlite3_int64 size = 0;
-    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
-        log != nullptr && log->pMethods != nullptr &&
-        log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0) {
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+// What a query of this file can credit as progress (query_deadline.h).
+ProgressAllowance AllowanceFor(const fs::path& file) {
+    constexpr std::int64_t kSmallestPage = 512;
+    const auto header = ReadHeader(file);
+    const std::int64_t pageSize =
+        header.has_value() && header->pageSize >= kSmallestPage ? header->pageSize : kSmallestPage;
+    std::int64_t bytes = 0;
+    for (const fs::path& part : {file, Companion(file, "-wal")}) {
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(part, missing);
+        bytes += missing ? 0 : static_cast<std::int64_t>(size);
     }
+    return {2 * bytes / pageSize, bytes};
 }
 
 }  // namespace
-
-void CodeDatabase::Close::operator()(sqlite3* connection) const noexcept {
-    LeaveOthersLogAlone(connection);
-    sqlite3_close_v2(connection);
-}
 
 std::filesystem::path CodeDatabase::FileBesideProgram() {
     // The kernel's link to the running executable, already free of symbolic links.
@@ -117,46 +76,68 @@ CodeDatabase CodeDatabase::OpenBesideProgram() {
     return CodeDatabase(FileBesideProgram());
 }
 
-CodeDatabase::CodeDatabase(const std::filesystem::path& file,
-                           std::chrono::milliseconds queryTimeLimit)
-    : queryTimeLimit_(queryTimeLimit) {
-    sqlite3* raw = nullptr;
-    // Linux paths are byte strings; SQLite takes them as they are.
-    sqlite3_open(file.c_str(), &raw);
-    connection_.reset(raw);
-    if (raw != nullptr) {
-        Harden(raw);
+CodeDatabase::CodeDatabase(const fs::path& file, std::chrono::milliseconds queryTimeLimit)
+    : file_(file), queryTimeLimit_(queryTimeLimit), opened_(OpenForReading(file)) {}
+
+template <typename Query>
+auto CodeDatabase::Read(Query query) const {
+    FollowChanges();
+    auto result = query(opened_.connection.get());
+    if (FollowChanges()) {
+        result = query(opened_.connection.get());
     }
+    return result;
+}
+
+// A private read takes no locks and keeps what it read: once another program
+// writes, only a new connection reads the file as it now is. A file that has
+// gone is left to the connection, which still reads it.
+bool CodeDatabase::FollowChanges() const {
+    if (!opened_.privateReadOf.has_value()) {
+        return false;
+    }
+    const FilesState now = StateOfFiles(file_);
+    if (now == *opened_.privateReadOf || !now.database.exists) {
+        return false;
+    }
+    opened_ = OpenForReading(file_);
+    return true;
 }
 
 std::vector<std::string> CodeDatabase::Manufacturers() const {
-    std::vector<std::string> manufacturers;
-    const Statement statement = Prepare(connection_.get(), kManufacturersQuery);
-    if (!statement) {
-        return manufacturers;
-    }
-    const Deadline deadline(connection_.get(), queryTimeLimit_);
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(statement.get());
-        for (int column = 0; column < columns; ++column) {
-            manufacturers.push_back(ColumnText(statement.get(), column));
+    return Read([this](sqlite3* connection) {
+        std::vector<std::string> manufacturers;
+        const Statement statement = Prepare(connection, kManufacturersQuery);
+        if (!statement) {
+            return manufacturers;
         }
-    }
-    return manufacturers;
+        QueryDeadline deadline(connection, queryTimeLimit_, [this] { return AllowanceFor(file_); });
+        while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+            deadline.RowDelivered();
+            const int columns = sqlite3_column_count(statement.get());
+            for (int column = 0; column < columns; ++column) {
+                manufacturers.push_back(ColumnText(statement.get(), column));
+            }
+        }
+        return manufacturers;
+    });
 }
 
 std::string CodeDatabase::Definition(std::string_view manufacturer, std::string_view code) const {
-    std::string definition;
-    const Statement statement = Prepare(connection_.get(), kDefinitionQuery);
-    if (!statement) {
+    return Read([&](sqlite3* connection) {
+        std::string definition;
+        const Statement statement = Prepare(connection, kDefinitionQuery);
+        if (!statement) {
+            return definition;
+        }
+        QueryDeadline deadline(connection, queryTimeLimit_, [this] { return AllowanceFor(file_); });
+        BindText(statement.get(), 1, manufacturer);
+        BindText(statement.get(), 2, code);
+        // A later row replaces an earlier one: the last match wins.
+        while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+            deadline.RowDelivered();
+            definition = ColumnText(statement.get(), 0);
+        }
         return definition;
-    }
-    const Deadline deadline(connection_.get(), queryTimeLimit_);
-    BindText(statement.get(), 1, manufacturer);
-    BindText(statement.get(), 2, code);
-    // A later row replaces an earlier one: the last match wins.
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        definition = ColumnText(statement.get(), 0);
-    }
-    return definition;
+    });
 }

@@ -6,17 +6,17 @@
 // Texts are byte strings that pass between the file and the caller unchanged.
 // Nothing is reported: every failure ends in the rows gathered so far.
 
+#include "open_for_reading.h"
+
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-
-// A query that runs longer is ended and counts as failed: a hostile file (a
-// view over an endless recursive query) must not freeze the window for good.
+// A query that goes this long without progress (query_deadline.h) is ended
+// and counts as failed: a hostile file (a view over an endless recursive
+// query) must not freeze the window for good.
 inline constexpr std::chrono::milliseconds kQueryTimeLimit{5000};
 
 class CodeDatabase {
@@ -25,9 +25,9 @@ public:
     static CodeDatabase OpenBesideProgram();
     static std::filesystem::path FileBesideProgram();
 
-    // Opens (and, when missing, creates) the given file. The connection is kept
-    // even when opening fails; queries on it then come back empty. Tests pass
-    // a shorter time limit.
+    // Opens (and, when nothing lies at its path, creates) the given file
+    // (open_for_reading.h). The connection is kept even when opening fails;
+    // queries on it then come back empty. Tests pass a shorter time limit.
     explicit CodeDatabase(const std::filesystem::path& file,
                           std::chrono::milliseconds queryTimeLimit = kQueryTimeLimit);
 
@@ -39,9 +39,15 @@ public:
     std::string Definition(std::string_view manufacturer, std::string_view code) const;
 
 private:
-    struct Close {
-        void operator()(sqlite3* connection) const noexcept;
-    };
-    std::unique_ptr<sqlite3, Close> connection_;
+    // Runs the query. On a private read, first opens the file again when
+    // another program has changed it, and runs the query once more when it
+    // changed while the query ran.
+    template <typename Query>
+    auto Read(Query query) const;
+    bool FollowChanges() const;
+
+    std::filesystem::path file_;
     std::chrono::milliseconds queryTimeLimit_;
+    // Opened again only by FollowChanges, which keeps the answers true to the file.
+    mutable OpenedDatabase opened_;
 };

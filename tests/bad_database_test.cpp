@@ -115,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // SQLite cannot open a folder: nothing to list, every lookup falls back.
         BadDatabaseCase{"FolderNamedBusDb", FolderInItsPlace(), {}, "", ""},
+        // A link that leads nowhere: nothing is made at its target.
+        BadDatabaseCase{"DanglingLink", DanglingLink("elsewhere.db"), {}, "", ""},
+        // A link to a database is read as the database.
+        BadDatabaseCase{"LinkToADatabase",
+                        LinkTo("codes.db", kUntypedTable +
+                                               "insert into dtc values ('Ford','P0420','Catalyst');"s),
+                        {"Ford"}, "Ford", "Catalyst"},
         // An empty file is an empty database to SQLite, and stays empty.
         BadDatabaseCase{"ZeroByteFile", FromBytes(""), {}, "", ""},
         // Not a database: the same as no table.

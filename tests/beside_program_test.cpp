@@ -1,3 +1,4 @@
+#include "support/bad_databases.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 
@@ -5,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,15 +69,25 @@ TEST_F(BesideProgramTest, MissingFileIsCreatedEmptyBesideTheExecutable) {
     EXPECT_FALSE(fs::exists(elsewhere_ / "bus.db"));
 }
 
-// The program installed by root in a folder that the user running it cannot
-// write: SQLite can create nothing there, and opens bus.db read-only.
-struct UnwritableFolderCase {
+constexpr const char* kFord =
+    "create table dtc(Bus, ErrId, ErrInfo); insert into dtc values ('Ford','P0420','x');";
+constexpr const char* kWalFord =
+    "pragma journal_mode = wal; create table dtc(Bus, ErrId, ErrInfo);"
+    "insert into dtc values ('Ford','P0420','x');";
+// Committed by another program, and still only in the log.
+constexpr const char* kKia = "insert into dtc values ('Kia','P0420','y');";
+
+// bus.db in a folder that is not the user's to write, or the user's folder
+// with a bus.db that belongs to root, as after copying it from a CD. The probe
+// runs as nobody, lists what was committed, and leaves the folder as it was.
+struct NotOursCase {
     const char* name;
-    const char* sql;      // makes bus.db; none when null
-    const char* printed;  // by the probe, on both of its streams
+    DatabaseMaker make;      // makes bus.db; none when null
+    const char* printed;     // by the probe, on both of its streams
+    bool userOwnsFolder = false;
 };
 
-class UnwritableFolderTest : public testing::TestWithParam<UnwritableFolderCase> {
+class NotOursTest : public testing::TestWithParam<NotOursCase> {
 protected:
     void SetUp() override {
         if (geteuid() != 0) {
@@ -86,6 +98,9 @@ protected:
         fs::create_directory(programFolder_);
         fs::permissions(programFolder_, fs::perms(0755));
         fs::copy_file(VANTREL_PROBE, programFolder_ / "probe");
+        if (GetParam().userOwnsFolder) {
+            RunCommand("chown nobody '" + programFolder_.string() + "'");
+        }
     }
 
     TempFolder folder_;
@@ -93,30 +108,95 @@ protected:
     fs::path file_ = programFolder_ / "bus.db";
 };
 
-TEST_P(UnwritableFolderTest, ProbeRunsQuietlyAndLeavesTheFolder) {
-    if (GetParam().sql != nullptr) {
-        MakeDatabase(file_, GetParam().sql);
+TEST_P(NotOursTest, ProbeListsWhatWasCommittedAndLeavesTheFolder) {
+    if (GetParam().make) {
+        GetParam().make(file_);
     }
-    const std::string before = GetParam().sql != nullptr ? ReadBytes(file_) : "";
+    // Not the user's to change: the folder stays exactly as made.
+    const FolderState expected = StateOf(programFolder_);
 
-    EXPECT_EQ(RunCommand("cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups '" +
-                  (programFolder_ / "probe").string() + "' 2>&1"),
+    // A probe that blocks fails here, long before the test's own time limit.
+    EXPECT_EQ(RunCommand("cd / && timeout 20 setpriv --reuid=nobody --regid=nogroup"
+                         " --clear-groups '" + (programFolder_ / "probe").string() + "' 2>&1"),
               GetParam().printed);
 
-    const auto left = std::distance(fs::directory_iterator(programFolder_), fs::directory_iterator());
-    EXPECT_EQ(left, GetParam().sql != nullptr ? 2 : 1) << "only the probe and its own bus.db";
-    if (GetParam().sql != nullptr) {
-        EXPECT_EQ(ReadBytes(file_), before);
-    }
+    EXPECT_EQ(StateOf(programFolder_), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnwritableFolderTest,
-    testing::Values(UnwritableFolderCase{"MissingFileIsNotCreated", nullptr, ""},
-                    UnwritableFolderCase{"ReadOnlyFileIsRead",
-                                         "create table dtc(Bus, ErrId, ErrInfo);"
-                                         "insert into dtc values ('Ford','P0420','x');",
-                                         "Ford\n"}),
+    Cases, NotOursTest,
+    testing::Values(
+        NotOursCase{"MissingFileIsNotCreated", nullptr, ""},
+        NotOursCase{"ReadOnlyFileIsRead", FromSql(kFord), "Ford\n"},
+        // SQLite reads a WAL database through its log and index, which it
+        // cannot make here: the file is read privately.
+        NotOursCase{"WalWithoutItsFiles", FromSql(kWalFord), "Ford\n"},
+        NotOursCase{"WalWithCommitsInTheLog", WithCommitsInTheLog(kWalFord, kKia), "Ford\nKia\n"},
+        NotOursCase{"WalLogWithoutIndex", Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"),
+                    "Ford\nKia\n"},
+        NotOursCase{"WalIndexWithoutLog", Without(WithEmptyLog(kWalFord), "-wal"), "Ford\n"},
+        NotOursCase{"WalIndexUnreadable", OwnerOnly(WithCommitsInTheLog(kWalFord, kKia), "-shm"),
+                    "Ford\nKia\n"},
+        // Only a rollback, which writes bus.db, could take the unfinished
+        // pages out: nothing is read, rather than pages never committed.
+        NotOursCase{"HotJournal",
+                    WithHotJournal(kFord, "update dtc set ErrInfo = 'Unfinished';"
+                                          "with recursive n(i) as (select 1 union all"
+                                          " select i + 1 from n where i < 50) insert into dtc"
+                                          " select 'Kia', 'P0420', printf('%.400c', '.') from n;"),
+                    ""},
+        // Nothing to wait for: a FIFO is no database.
+        NotOursCase{"FifoInItsPlace", FifoInItsPlace(), ""},
+        // In the user's folder SQLite could make the log and index, but
+        // could not remove them: they must not be made.
+        NotOursCase{"WalFileOfRootInTheUsersFolder", FromSql(kWalFord), "Ford\n", true},
+        NotOursCase{"WalFileOfRootWithItsFilesInTheUsersFolder",
+                    WithCommitsInTheLog(kWalFord, kKia), "Ford\nKia\n", true}),
+    kCaseName);
+
+// bus.db on read-only media, here a read-only bind mount in a mount namespace
+// of the probe's own: not even root can make a file there.
+struct ReadOnlyMediaCase {
+    const char* name;
+    DatabaseMaker make;
+    const char* printed;
+};
+
+class ReadOnlyMediaTest : public testing::TestWithParam<ReadOnlyMediaCase> {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root, to mount the folder read-only";
+        }
+        if (std::system("unshare -m true 2>/dev/null") != 0) {
+            GTEST_SKIP() << "cannot make a mount namespace here";
+        }
+        fs::create_directory(programFolder_);
+        fs::copy_file(VANTREL_PROBE, programFolder_ / "probe");
+    }
+
+    TempFolder folder_;
+    fs::path programFolder_ = folder_ / "media";
+};
+
+TEST_P(ReadOnlyMediaTest, ProbeListsWhatWasCommitted) {
+    const FolderState expected = GetParam().make(programFolder_ / "bus.db");
+    const std::string folder = "'" + programFolder_.string() + "'";
+    EXPECT_EQ(RunCommand("unshare -m sh -c \"mount --bind " + folder + " " + folder +
+                         " && mount -o remount,bind,ro " + folder + " && cd / && timeout 20 " +
+                         folder + "/probe 2>&1\""),
+              GetParam().printed);
+    EXPECT_EQ(StateOf(programFolder_), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyMediaTest,
+    testing::Values(
+        ReadOnlyMediaCase{"WalWithoutItsFiles", FromSql(kWalFord), "Ford\n"},
+        ReadOnlyMediaCase{"WalWithCommitsInTheLog", WithCommitsInTheLog(kWalFord, kKia),
+                          "Ford\nKia\n"},
+        ReadOnlyMediaCase{"WalLogWithoutIndex",
+                          Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"), "Ford\nKia\n"}),
     kCaseName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "close_on_signals.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const CloseOnSignals closeOnSignals;
     // The application name is also the X11 window class, which the desktop
     // entry's StartupWMClass names; the desktop file name is the Wayland app id.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,28 @@ DatabaseMaker FolderInItsPlace() {
     };
 }
 
+DatabaseMaker FifoInItsPlace() {
+    return [](const fs::path& file) {
+        EXPECT_EQ(mkfifo(file.c_str(), 0644), 0);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker DanglingLink(std::string target) {
+    return [target](const fs::path& file) {
+        fs::create_symlink(target, file);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker LinkTo(std::string target, std::string sql) {
+    return [target, sql](const fs::path& file) {
+        MakeDatabase(file.parent_path() / target, sql);
+        fs::create_symlink(target, file);
+        return StateBeside(file);
+    };
+}
+
 DatabaseMaker WithPageOverwritten(std::string sql, int page) {
     return [sql, page](const fs::path& file) {
         MakeDatabase(file, sql);
@@ -94,6 +117,35 @@ DatabaseMaker WithCommitsInTheLog(std::string sql, std::string loggedSql) {
         sqlite3_close(connection);
         EXPECT_GT(fs::file_size(fs::path(file) += "-wal"), 0u) << "nothing was left in the log";
         return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithEmptyLog(std::string sql) {
+    return [sql](const fs::path& file) {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_TRUE(Run(connection, "pragma journal_mode = wal;" + sql +
+                                        ";pragma wal_checkpoint(truncate);"));
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(connection);
+        EXPECT_EQ(fs::file_size(fs::path(file) += "-wal"), 0u) << "the log still holds pages";
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker Without(DatabaseMaker maker, std::string suffix) {
+    return [maker, suffix](const fs::path& file) {
+        maker(file);
+        EXPECT_TRUE(fs::remove(fs::path(file) += suffix)) << "no " << suffix << " to remove";
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix) {
+    return [maker, suffix](const fs::path& file) {
+        const FolderState state = maker(file);
+        fs::permissions(fs::path(file) += suffix, fs::perms::owner_read | fs::perms::owner_write);
+        return state;
     };
 }
 

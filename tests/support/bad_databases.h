@@ -18,12 +18,26 @@ DatabaseMaker FromSql(std::string sql);
 DatabaseMaker FromBytes(std::string bytes);
 // An empty folder where the file should be.
 DatabaseMaker FolderInItsPlace();
+// A FIFO, which no reader should wait on, where the file should be.
+DatabaseMaker FifoInItsPlace();
+// A symbolic link to a file of that name beside it that does not exist.
+DatabaseMaker DanglingLink(std::string target);
+// The database made by the SQL under another name beside it, and a symbolic
+// link to it in the file's place.
+DatabaseMaker LinkTo(std::string target, std::string sql);
 // The database made by the SQL, with one page (counted from 1, as SQLite
 // counts) overwritten by bytes that are no page of any kind.
 DatabaseMaker WithPageOverwritten(std::string sql, int page);
 // A WAL database made by the SQL whose later commits, by loggedSql, are still
 // only in its log: a writer ended without the checkpoint SQLite makes on close.
 DatabaseMaker WithCommitsInTheLog(std::string sql, std::string loggedSql);
+// A WAL database made by the SQL whose writer ended without the checkpoint
+// that removes its files: the log is empty, and it and the index are left.
+DatabaseMaker WithEmptyLog(std::string sql);
+// What the maker makes, then without the file of that suffix ("-wal", "-shm")
+// beside it, or with that file readable by its owner only.
+DatabaseMaker Without(DatabaseMaker maker, std::string suffix);
+DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix);
 // The database made by the SQL, then a writer killed in the middle of the
 // unfinished transaction: its pages already in the file, the committed ones in
 // a hot journal beside it. The program may, as SQLite does, roll the journal

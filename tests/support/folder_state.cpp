@@ -21,8 +21,13 @@ FolderState StateOf(const fs::path& folder) {
     FolderState state;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().lexically_relative(folder).string();
-        if (entry.is_directory()) {
+        if (entry.is_symlink()) {
+            state[name] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
             state[name] = "folder";
+        } else if (!entry.is_regular_file()) {
+            // Reading a FIFO would wait for a writer.
+            state[name] = "special file";
         } else if (name.ends_with("-shm")) {
             state[name] = "shared-memory index";
         } else {

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-// Name relative to the folder → "folder", or "<size> bytes #<checksum>".
+// Name relative to the folder → "folder", "link to <target>", "special file"
+// (a FIFO, socket or device), or "<size> bytes #<checksum>".
 using FolderState = std::map<std::string, std::string>;
 
 // SQLite's shared-memory index ("-shm") is rewritten by every reader of a WAL

@@ -1,0 +1,44 @@
+#pragma once
+
+// bus.db as the file system holds it, looked at before SQLite is let near it:
+// SQLite would block for ever opening a FIFO, create the target of a dangling
+// link, and cannot tell which files beside a WAL database it may make.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// True when a regular file, or a link to one, lies at the path. When nothing
+// at all lies there, an empty file is made first: a new file only, never
+// through a link, and never where the folder is not ours to write.
+bool MakeReadyToOpen(const std::filesystem::path& file);
+
+// What the first bytes of a database file say about it; none for a file too
+// short or not readable.
+struct DatabaseHeader {
+    bool wal = false;              // in WAL mode: it needs its -wal and -shm to be read
+    std::uint32_t pageSize = 0;
+};
+std::optional<DatabaseHeader> ReadHeader(const std::filesystem::path& file);
+
+// The file named by the database's path with SQLite's suffix, "-wal" or "-shm"
+// or "-journal", beside it.
+std::filesystem::path Companion(const std::filesystem::path& file, const char* suffix);
+
+// Whether the file exists and holds at least one byte.
+bool HoldsBytes(const std::filesystem::path& file);
+
+// Identity, size and time of change of bus.db and its log, and whether its
+// index exists: when any of them changes, another program has written.
+struct FilesState {
+    struct Entry {
+        bool exists = false;
+        std::uintmax_t device = 0, inode = 0, size = 0;
+        std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+        bool operator==(const Entry&) const = default;
+    };
+    Entry database, log;
+    bool indexExists = false;
+    bool operator==(const FilesState&) const = default;
+};
+FilesState StateOfFiles(const std::filesystem::path& file);
