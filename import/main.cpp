@@ -20,7 +20,8 @@ namespace {
 constexpr int kFailed = 1;  // nothing changed on disk
 constexpr int kUsage = 2;
 
-const std::map<std::string, char> kDelimiters = {{"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
+const std::map<std::string, char> kDelimiters = {
+    {"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
 
 }  // namespace
 

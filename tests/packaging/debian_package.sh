@@ -17,7 +17,7 @@ deb="$out/vantrel_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] && [ -n "$(dpkg-deb -f "$deb" Section)" ]
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins libcsv3; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || { echo "Depends lacks $package: $depends"; exit 1; }
 done
 

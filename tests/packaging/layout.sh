@@ -3,6 +3,7 @@
 installed_files() {
   local id=$1 size
   echo bin/vantrel
+  echo bin/vantrel-import
   echo lib/vantrel/vantrel
   echo lib/vantrel/sample-bus.db
   echo "share/applications/$id.desktop"
