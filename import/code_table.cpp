@@ -9,7 +9,10 @@ namespace {
 // The file is new and private until it is renamed into place, which is what
 // makes the import all-or-nothing: a journal and syncs inside SQLite would
 // only cost time. The header still says "rollback journal" to every reader.
-constexpr const char* kSettings = "pragma journal_mode = off; pragma synchronous = off";
+// Pages of 16 KiB in place of 4: the window's manufacturer list reads the
+// whole index, and does so in about two thirds of the time (vantrel-import-bench).
+constexpr const char* kSettings =
+    "pragma page_size = 16384; pragma journal_mode = off; pragma synchronous = off";
 
 constexpr const char* kTable = "create table dtc(Bus text, ErrId text, ErrInfo text)";
 constexpr const char* kInsert = "insert into dtc(Bus, ErrId, ErrInfo) values (?1, ?2, ?3)";
