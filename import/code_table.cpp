@@ -10,7 +10,7 @@ namespace {
 // makes the import all-or-nothing: a journal and syncs inside SQLite would
 // only cost time. The header still says "rollback journal" to every reader.
 // Pages of 16 KiB in place of 4: the window's manufacturer list reads the
-// whole index, and does so in about two thirds of the time (vantrel-import-bench).
+// whole index, and takes about a tenth less time so (1,000,000 rows).
 constexpr const char* kSettings =
     "pragma page_size = 16384; pragma journal_mode = off; pragma synchronous = off";
 
