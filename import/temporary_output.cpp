@@ -83,7 +83,11 @@ bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
 
 void RemoveTemporaryOutputOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, RemoveUnfinishedAndDie);
+        // A signal the shell told us to ignore (a background job, nohup)
+        // stays ignored.
+        if (std::signal(signal, RemoveUnfinishedAndDie) == SIG_IGN) {
+            std::signal(signal, SIG_IGN);
+        }
     }
 }
 
