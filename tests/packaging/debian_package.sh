@@ -20,7 +20,7 @@ for field in Maintainer Section Homepage; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "no $field field"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins libcsv3; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || { echo "Depends lacks $package: $depends"; exit 1; }
 done
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs into a fresh prefix with `cmake --install`, checks the layout and
-# the rendered icons, then starts the program under Xvfb the way the desktop
-# entry does (its Exec line, found through PATH in bin/): it must find the
-# installed sample bus.db through the link and answer a lookup, in a window
-# whose X11 class is the entry's StartupWMClass.
+# Installs into a fresh prefix with `cmake --install`, checks the layout, the
+# rendered icons and that the installed import tool writes a file that answers
+# a lookup, then starts the program under Xvfb the way the desktop entry does
+# (its Exec line, found through PATH in bin/): it must find the installed
+# sample bus.db through the link and answer a lookup, in a window whose X11
+# class is the entry's StartupWMClass.
 # Usage: installed_launcher.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -23,6 +24,10 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
   size=$(basename "$(dirname "$(dirname "$png")")")   # e.g. 48x48
   file -b "$png" | grep -q "^PNG image data, ${size/x/ x }, "
 done
+
+printf 'make,code,meaning\nFord,p0420,Catalyst\n' |
+  "$prefix/bin/vantrel-import" --quiet "$prefix/imported.db" -
+[ "$(sqlite3 "$prefix/imported.db" "select ErrInfo from dtc where Bus = 'Ford' and ErrId = 'P0420'")" = Catalyst ]
 
 entry="$prefix/share/applications/$id.desktop"
 command=$(sed -n 's/^Exec=//p' "$entry")

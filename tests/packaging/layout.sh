@@ -3,6 +3,7 @@
 installed_files() {
   local id=$1 size
   echo bin/vantrel
+  echo bin/vantrel-import
   echo lib/vantrel/vantrel
   echo lib/vantrel/sample-bus.db
   echo "share/applications/$id.desktop"
@@ -11,6 +12,7 @@ installed_files() {
   echo share/doc/vantrel/copyright
   echo share/doc/vantrel/changelog.gz
   echo share/man/man1/vantrel.1.gz
+  echo share/man/man1/vantrel-import.1.gz
   for size in 16 24 32 48 64 128 256; do
     echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
   done

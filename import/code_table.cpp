@@ -1,0 +1,135 @@
+#include "code_table.h"
+
+#include "import_error.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The file is new and private until it is renamed into place, which is what
+// makes the import all-or-nothing: a journal and syncs inside SQLite would
+// only cost time. The header still says "rollback journal" to every reader.
+// Pages of 16 KiB in place of 4: the window's manufacturer list reads the
+// whole index, and takes about a tenth less time so (1,000,000 rows).
+constexpr const char* kSettings =
+    "pragma page_size = 16384; pragma journal_mode = off; pragma synchronous = off";
+
+constexpr const char* kTable = "create table dtc(Bus text, ErrId text, ErrInfo text)";
+constexpr const char* kInsert = "insert into dtc(Bus, ErrId, ErrInfo) values (?1, ?2, ?3)";
+constexpr const char* kIndex = "create index dtc_bus_errid on dtc(Bus, ErrId)";
+
+constexpr const char* kDuplicates =
+    "select (select count(*) from dtc) - (select count(*) from (select 1 from dtc group by Bus, "
+    "ErrId))";
+constexpr const char* kManufacturers = "select count(*) from (select 1 from dtc group by Bus)";
+
+// Every manufacturer but the generic one, crossed with the generic rows,
+// less the codes it has itself. Several generic rows for one code all go
+// across, in their order, so each manufacturer shows the generic one's last.
+constexpr const char* kCopyGeneric =
+    "insert into dtc(Bus, ErrId, ErrInfo) "
+    "select m.Bus, g.ErrId, g.ErrInfo "
+    "from (select Bus from dtc where Bus <> ?1 group by Bus) as m, dtc as g "
+    "where g.Bus = ?1 "
+    "and not exists (select 1 from dtc as own where own.Bus = m.Bus and own.ErrId = g.ErrId) "
+    "order by m.Bus, g.ErrId, g.rowid";
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void CodeTable::Close::operator()(sqlite3* connection) const noexcept {
+    sqlite3_close_v2(connection);
+}
+
+void CodeTable::Finalize::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
+
+CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName)
+    : shownName_(std::move(shownName)) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(raw);
+    if (opened != SQLITE_OK) {
+        Fail("cannot open");
+    }
+    Exec(kSettings);
+    Exec("begin");
+    Exec(kTable);
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
+        Fail("cannot prepare the insert");
+    }
+    insert_.reset(insert);
+}
+
+CodeTable::~CodeTable() = default;
+
+void CodeTable::Insert(std::string_view manufacturer, std::string_view code,
+                       std::string_view definition) {
+    sqlite3_stmt* insert = insert_.get();
+    BindText(insert, 1, manufacturer);
+    BindText(insert, 2, code);
+    BindText(insert, 3, definition);
+    const int stepped = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    if (stepped != SQLITE_DONE) {
+        Fail("cannot write");
+    }
+}
+
+void CodeTable::CreateIndex() { Exec(kIndex); }
+
+std::uint64_t CodeTable::Duplicates() { return Count(kDuplicates); }
+
+std::uint64_t CodeTable::Manufacturers() { return Count(kManufacturers); }
+
+std::uint64_t CodeTable::CopyGenericRows(std::string_view generic) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), kCopyGeneric, -1, &raw, nullptr) != SQLITE_OK) {
+        Fail("cannot prepare the generic copies");
+    }
+    const std::unique_ptr<sqlite3_stmt, Finalize> copy(raw);
+    BindText(raw, 1, generic);
+    if (sqlite3_step(raw) != SQLITE_DONE) {
+        Fail("cannot write the generic copies");
+    }
+    return static_cast<std::uint64_t>(sqlite3_changes64(connection_.get()));
+}
+
+void CodeTable::Finish() {
+    insert_.reset();
+    Exec("commit");
+    if (sqlite3_close(connection_.get()) != SQLITE_OK) {
+        Fail("cannot close");
+    }
+    connection_.release();
+}
+
+void CodeTable::Exec(const char* sql) {
+    if (sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot write");
+    }
+}
+
+std::uint64_t CodeTable::Count(const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &raw, nullptr) != SQLITE_OK) {
+        Fail("cannot count");
+    }
+    const std::unique_ptr<sqlite3_stmt, Finalize> statement(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) {
+        Fail("cannot count");
+    }
+    return static_cast<std::uint64_t>(sqlite3_column_int64(raw, 0));
+}
+
+void CodeTable::Fail(std::string_view what) {
+    const char* reason =
+        connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(SQLITE_NOMEM);
+    throw ImportError(shownName_ + ": " + std::string(what) + ": " + reason);
+}

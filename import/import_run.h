@@ -1,0 +1,57 @@
+#pragma once
+
+// One import from start to end: reads every input in order as one stream of
+// rows, normalises them, writes the output file and counts what it met. The
+// output appears under its name only when everything succeeded.
+
+#include "column_map.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImportOptions {
+    std::filesystem::path output;
+    std::vector<std::string> inputs;  // file names, "-" for standard input
+    std::optional<std::string> generic;  // the manufacturer whose rows serve all others
+    bool force = false;                  // replace an existing output
+    std::optional<char> delimiter;       // otherwise each input's header line decides
+    ColumnNames columns;
+};
+
+enum class SkipReason { NoManufacturer, NoCode, TooFewFields };
+inline constexpr std::size_t kSkipReasons = 3;
+
+struct SkippedRows {
+    std::uint64_t count = 0;
+    std::vector<std::string> firstPlaces;  // "input:line" of the first few
+};
+
+struct ImportSummary {
+    std::uint64_t rowsRead = 0;  // data rows, header lines not counted
+    std::uint64_t rowsWritten = 0;
+    std::uint64_t manufacturers = 0;
+    std::uint64_t genericCopies = 0;
+    std::uint64_t duplicates = 0;  // rows whose manufacturer and code an earlier row has
+    std::array<SkippedRows, kSkipReasons> skipped;  // by SkipReason
+    std::uint64_t codesWindowCannotLookUp = 0;
+    std::uint64_t notUtf8 = 0;  // rows with bytes that are not UTF-8
+};
+
+// How far an import has come, for a progress display.
+class ImportProgress {
+public:
+    virtual ~ImportProgress() = default;
+    // After every block read. `total` is the size of all inputs, when each has one.
+    virtual void Reading(std::uint64_t rows, std::uint64_t bytes,
+                         std::optional<std::uint64_t> total) = 0;
+    // Once the inputs are read: what the import does next.
+    virtual void Step(std::string_view what) = 0;
+};
+
+// Throws ImportError; nothing on disk has changed then.
+ImportSummary Import(const ImportOptions& options, ImportProgress& progress);

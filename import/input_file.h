@@ -1,0 +1,35 @@
+#pragma once
+
+// One input of an import: a file named on the command line, or standard input
+// for "-", opened for reading from its start.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class InputFile {
+public:
+    // Throws ImportError when the file cannot be opened.
+    explicit InputFile(const std::string& argument);
+    ~InputFile();
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&&) = delete;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // How messages name it: as given, or "standard input".
+    const std::string& Name() const { return name_; }
+
+    // The size of a regular file; nothing for pipes, terminals and the like.
+    std::optional<std::uintmax_t> Size() const { return size_; }
+
+    // Up to `capacity` bytes, 0 at the end. Throws ImportError on a read error.
+    std::size_t Read(char* buffer, std::size_t capacity);
+
+private:
+    std::string name_;
+    int descriptor_ = -1;
+    bool owned_ = false;
+    std::optional<std::uintmax_t> size_;
+};

@@ -1,0 +1,99 @@
+// vantrel-import: builds a bus.db for Vantrel from CSV or TSV files.
+// The options and what is printed; the work is in import_run.
+
+#include "import_error.h"
+#include "import_run.h"
+#include "progress_line.h"
+#include "summary_text.h"
+#include "temporary_output.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFailed = 1;  // nothing changed on disk
+constexpr int kUsage = 2;
+
+const std::map<std::string, char> kDelimiters = {
+    {"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Builds a bus.db for Vantrel from CSV or TSV files of trouble codes.",
+                 "vantrel-import");
+    app.set_version_flag("--version", VANTREL_VERSION);
+
+    ImportOptions options;
+    std::string output;
+    std::string generic;
+    std::string delimiter;
+    bool quiet = false;
+    app.add_option("--generic", generic,
+                   "the manufacturer whose rows also serve every other manufacturer, "
+                   "for the codes it has no row of its own for")
+        ->option_text("NAME");
+    app.add_flag("--force", options.force, "replace OUTPUT when it exists");
+    app.add_flag("-q,--quiet", quiet, "print nothing but errors");
+    app.add_option("--delimiter", delimiter,
+                   "comma, semicolon or tab; by default each input's header line decides")
+        ->check(CLI::IsMember(kDelimiters))
+        ->option_text("comma|semicolon|tab");
+    app.add_option("--bus-column", options.columns.bus,
+                   "the header name of the manufacturer column, in place of "
+                   "Bus, make, manufacturer, brand")
+        ->option_text("NAME");
+    app.add_option("--code-column", options.columns.code,
+                   "the header name of the code column, in place of ErrId, code, dtc")
+        ->option_text("NAME");
+    app.add_option("--definition-column", options.columns.definition,
+                   "the header name of the definition column, in place of "
+                   "ErrInfo, description, definition, meaning")
+        ->option_text("NAME");
+    app.add_option("OUTPUT", output, "the SQLite file to write")->required();
+    app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input")
+        ->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kUsage;
+    }
+    options.output = output;
+    if (!generic.empty()) {
+        options.generic = generic;
+    }
+    if (!delimiter.empty()) {
+        options.delimiter = kDelimiters.at(delimiter);
+    }
+
+    RemoveTemporaryOutputOnSignals();
+    std::unique_ptr<ImportProgress> progress;
+    if (!quiet && isatty(STDERR_FILENO)) {
+        progress = std::make_unique<ProgressLine>(stderr);
+    } else {
+        progress = std::make_unique<NoProgress>();
+    }
+    try {
+        const ImportSummary summary = Import(options, *progress);
+        progress.reset();
+        if (!quiet) {
+            std::cout << SummaryText(summary, options) << std::flush;
+        }
+        return 0;
+    } catch (const ImportError& error) {
+        progress.reset();
+        std::cerr << "vantrel-import: " << error.what() << '\n';
+    } catch (const std::bad_alloc&) {
+        progress.reset();
+        std::cerr << "vantrel-import: out of memory\n";
+    }
+    std::cerr << "vantrel-import: nothing written\n";
+    return kFailed;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Reading back what vantrel-import wrote: the rows in the order they were
+// written, and the numbers of its summary.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CodeRow {
+    std::string bus;
+    std::string code;
+    std::string info;
+    bool operator==(const CodeRow&) const = default;
+};
+
+void PrintTo(const CodeRow& row, std::ostream* out);
+
+// Every row of table dtc, by rowid, byte for byte.
+std::vector<CodeRow> RowsOf(const std::filesystem::path& file);
+
+// The number on the summary line that begins with `label`.
+std::optional<std::uint64_t> SummaryCount(std::string_view summary, std::string_view label);
