@@ -8,7 +8,7 @@ constexpr int kBevelWidth = 1;
 constexpr int kBevelGap = 2;
 }  // namespace
 
-BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {}
+BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {}
 
 void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);

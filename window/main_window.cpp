@@ -4,6 +4,7 @@
 #include "display_text.h"
 #include "form_layout.h"
 #include "manufacturer_list.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "upper_case_validator.h"
 
@@ -33,6 +34,13 @@ QLabel* PlacePicture(QWidget* parent, const char* name, const form_layout::Pictu
     return picture;
 }
 
+PictureLabel* PlaceLabelPicture(QWidget* parent, const char* name,
+                                const form_layout::PicturePlace& place) {
+    auto* label = Place<PictureLabel>(parent, name, place.geometry);
+    label->SetPicture(QString::fromLatin1(place.name));
+    return label;
+}
+
 QFont PixelFont(int pixels) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -59,9 +67,7 @@ void TForm1::CreateComponents() {
     setWindowTitle(QStringLiteral("Vantrel"));
     setFixedSize(kClientSize);
     setFont(PixelFont(kFormFontPixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    MatchFaceToButtons();
     setAutoFillBackground(true);
 
     Panel1 = Place<QWidget>(this, "Panel1", kPanel1);
@@ -69,7 +75,8 @@ void TForm1::CreateComponents() {
 
     Panel2 = Place<QWidget>(this, "Panel2", kPanel2);
     Panel3 = Place<BevelPanel>(Panel2, "Panel3", kPanel3);
-    Image2 = PlacePicture(Panel3, "Image2", kInputLabels);
+    Image2 = PlaceLabelPicture(Panel3, "Image2", kInputLabels);
+    Image2SecondLine = Place<QLabel>(Panel3, "Image2SecondLine", kImage2SecondLine);
 
     ComboBox1 = Place<ManufacturerList>(Panel3, "ComboBox1", kComboBox1);
     ComboBox1->setMaxVisibleItems(kListVisibleEntries);
@@ -82,7 +89,7 @@ void TForm1::CreateComponents() {
     Edit1->setText(QStringLiteral("P"));
 
     Panel4 = Place<QWidget>(Panel2, "Panel4", kPanel4);
-    Image3 = PlacePicture(Panel4, "Image3", kResultCaption);
+    Image3 = PlaceLabelPicture(Panel4, "Image3", kResultCaption);
 
     Panel5 = Place<BevelPanel>(Panel2, "Panel5", kPanel5);
     Memo1 = Place<QPlainTextEdit>(Panel5, "Memo1", kMemo1);
@@ -98,6 +105,8 @@ void TForm1::CreateComponents() {
     Button1->setText(QStringLiteral("E&xit"));
     Button1->setAutoDefault(true);  // Enter presses it while it has the focus
 
+    CreateLabels();
+
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, Memo1);
     setTabOrder(Memo1, Button1);
@@ -106,6 +115,38 @@ void TForm1::CreateComponents() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+// The pictures' texts for assistive technology, each label tied to the control
+// it names. Image2 shows two lines that name two controls, and a label names
+// one, so its second line has a label of its own laid over it. On Linux a
+// drop-down list is named by its current entry and takes its label only from
+// such a tie, never from its accessible name.
+void TForm1::CreateLabels() {
+    Image1->setAccessibleName(QStringLiteral("Vantrel"));
+    Image2->setAccessibleName(QStringLiteral("Select Manufacturer :"));
+    Image2->setBuddy(ComboBox1);
+    Image2SecondLine->setAccessibleName(QStringLiteral("Enter DTC :"));
+    Image2SecondLine->setBuddy(Edit1);
+    Image3->setAccessibleName(QStringLiteral("DTC Definition:"));
+    Image3->setBuddy(Memo1);
+}
+
+// The window's ground is the button face. Kept in step with the palette, so a
+// change of colour scheme while the program runs reaches it too.
+void TForm1::MatchFaceToButtons() {
+    QPalette face = palette();
+    if (face.color(QPalette::Window) != face.color(QPalette::Button)) {
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        setPalette(face);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        MatchFaceToButtons();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate() {
@@ -150,6 +191,7 @@ void TForm1::SetCodeHint(std::string_view hint) {
 
 void TForm1::ShowCodeHint() {
     Edit1->setToolTip(codeHint_);
+    Edit1->setAccessibleDescription(codeHint_);
 }
 
 void TForm1::ClearDefinition() {
