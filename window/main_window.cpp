@@ -1,13 +1,16 @@
 #include "main_window.h"
 
 #include "bevel_panel.h"
+#include "definition_notice.h"
 #include "display_text.h"
 #include "form_layout.h"
 #include "manufacturer_list.h"
+#include "manufacturer_list_accessible.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "upper_case_validator.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,6 +44,16 @@ PictureLabel* PlaceLabelPicture(QWidget* parent, const char* name,
     return label;
 }
 
+// How assistive technology sees the window's own kinds of widgets; once per run.
+void InstallAccessibleFactories() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ManufacturerListAccessible);
+        QAccessible::installFactory(&DefinitionNoticeAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
 QFont PixelFont(int pixels) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -54,6 +67,7 @@ TForm1::TForm1(DatabaseOpener openDatabase)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       openDatabase_(std::move(openDatabase)) {
+    InstallAccessibleFactories();
     CreateComponents();
     FormCreate();
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
@@ -100,6 +114,8 @@ void TForm1::CreateComponents() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(QStringLiteral("DTC Definition"));
+    Memo1Notice = new DefinitionNotice(Panel5);
+    Memo1Notice->setObjectName(QStringLiteral("Memo1Notice"));
 
     Button1 = Place<QPushButton>(Panel2, "Button1", kButton1);
     Button1->setText(QStringLiteral("E&xit"));
@@ -200,6 +216,7 @@ void TForm1::ClearDefinition() {
 
 void TForm1::SetDefinition(std::string_view text) {
     Memo1->setPlainText(DisplayText(text));
+    Memo1Notice->Announce(Memo1->toPlainText());
 }
 
 std::string TForm1::DefinitionText() const {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class BevelPanel;
+class DefinitionNotice;
 class PictureLabel;
 class QComboBox;
 class QLabel;
@@ -69,5 +70,6 @@ private:
     PictureLabel* Image3 = nullptr;
     BevelPanel* Panel5 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    DefinitionNotice* Memo1Notice = nullptr;
     QPushButton* Button1 = nullptr;
 };

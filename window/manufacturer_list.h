@@ -9,6 +9,8 @@
 // more than making the other widgets of the window, so it is set the first
 // time the list drops down rather than at start-up.
 class ManufacturerList : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit ManufacturerList(QWidget* parent);
 
