@@ -151,9 +151,15 @@ void TForm1::CreateLabels() {
 // The window's ground is the button face. Kept in step with the palette, so a
 // change of colour scheme while the program runs reaches it too.
 void TForm1::MatchFaceToButtons() {
-    QPalette face = palette();
-    if (face.color(QPalette::Window) != face.color(QPalette::Button)) {
-        face.setColor(QPalette::Window, face.color(QPalette::Button));
+    // A palette that sets the window's colour alone, so that every other colour
+    // still follows the application's.
+    QPalette face;
+    bool matching = true;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        face.setColor(group, QPalette::Window, palette().color(group, QPalette::Button));
+        matching = matching && palette().color(group, QPalette::Window) == face.color(group, QPalette::Window);
+    }
+    if (!matching) {
         setPalette(face);
     }
 }
