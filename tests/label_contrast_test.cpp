@@ -1,6 +1,7 @@
 // The label pictures as they show on screen: drawn in the palette's text colour
 // on the window's face, legible in light and dark colour schemes, with no
-// fringe of another colour around their letters.
+// fringe of another colour around their letters, also after the colour scheme
+// changes while the window is open.
 #include "main_window.h"
 #include "pictures.h"
 #include "support/fixture_files.h"
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -104,10 +107,29 @@ LabelColours ReadColours(const QImage& shot) {
     return colours;
 }
 
+enum class SchemeChange { BeforeTheWindowOpens, WhileTheWindowIsOpen };
+
 struct SchemeCase {
     const char* name;
     QPalette (*scheme)();
+    SchemeChange when;
 };
+
+// Changes the application's palette from inside the event loop, as a change of
+// the desktop's colour scheme arrives, and waits until the window has taken it
+// on: Qt passes it on to the widgets through the event loop.
+bool ChangeSchemeWhileRunning(const QPalette& scheme, const QWidget& window) {
+    bool taken = false;
+    QTimer::singleShot(0, [&] {
+        QApplication::setPalette(scheme);
+        taken = QTest::qWaitFor([&] {
+            return window.palette().color(QPalette::WindowText) == scheme.color(QPalette::WindowText);
+        });
+        QApplication::exit();
+    });
+    QApplication::exec();
+    return taken;
+}
 
 class LabelContrastTest : public testing::TestWithParam<SchemeCase> {
 protected:
@@ -136,8 +158,15 @@ protected:
 };
 
 TEST_P(LabelContrastTest, LabelsStandOutFromTheFaceWithNoFringe) {
-    QApplication::setPalette(GetParam().scheme());
-    Open();
+    if (GetParam().when == SchemeChange::BeforeTheWindowOpens) {
+        QApplication::setPalette(GetParam().scheme());
+        Open();
+    } else {
+        QApplication::setPalette(GetParam().scheme() == LightScheme() ? DarkScheme() : LightScheme());
+        Open();
+        window_->Form().grab();  // the labels drawn once in the other scheme
+        ASSERT_TRUE(ChangeSchemeWhileRunning(GetParam().scheme(), window_->Form()));
+    }
     const QPalette scheme = GetParam().scheme();
     for (const char* label : {"Image2", "Image3"}) {
         SCOPED_TRACE(label);
@@ -151,7 +180,10 @@ TEST_P(LabelContrastTest, LabelsStandOutFromTheFaceWithNoFringe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, LabelContrastTest,
-    testing::Values(SchemeCase{"Light", &LightScheme}, SchemeCase{"Dark", &DarkScheme}),
+    testing::Values(SchemeCase{"Light", &LightScheme, SchemeChange::BeforeTheWindowOpens},
+                    SchemeCase{"Dark", &DarkScheme, SchemeChange::BeforeTheWindowOpens},
+                    SchemeCase{"DarkWhileOpen", &DarkScheme, SchemeChange::WhileTheWindowIsOpen},
+                    SchemeCase{"LightWhileOpen", &LightScheme, SchemeChange::WhileTheWindowIsOpen}),
     kCaseName);
 
 // A label lands on a surface of another pixel density (another screen, or a
