@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
 
 // The manufacturer list. It drops down as a plain scrolling list of at most
 // maxVisibleItems() entries in every style: styles that drop a list down as a
@@ -15,4 +16,11 @@ public:
     explicit ManufacturerList(QWidget* parent);
 
     void showPopup() override;
+
+private:
+    // Tells assistive technology that the list's text, its current entry, has
+    // changed from the one before.
+    void AnnounceEntry(const QString& entry);
+
+    QString announcedEntry_;
 };

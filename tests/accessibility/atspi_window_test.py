@@ -178,6 +178,17 @@ class Window(unittest.TestCase):
                     lambda: key("Tab"))
                 self.assertIsNotNone(event, f"no focus event from {name} after Tab")
 
+    def test_picked_entry_becomes_the_lists_text(self):
+        combo = self.node(pyatspi.ROLE_COMBO_BOX, "Select Manufacturer")
+        combo.queryComponent().grabFocus()
+        event = wait_for_event(
+            "object:text-changed:insert",
+            lambda e: e.source.getRole() == pyatspi.ROLE_COMBO_BOX and e.any_data == "Ford",
+            lambda: key("Down"))
+        self.assertIsNotNone(event, "no text change from the list after Down")
+        self.assertEqual(self.text_of(combo), "Ford")
+        key("Up")
+
     def test_rejected_code_gives_the_field_its_hint_as_description(self):
         field = self.node(pyatspi.ROLE_TEXT, "Enter DTC")
         field.queryComponent().grabFocus()
