@@ -113,8 +113,16 @@ class Window(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait(timeout=20)
+        # Closed as a user closes it, so that the program ends on its own and
+        # a sanitizer's report at exit shows in its exit status.
+        key("alt+x")
+        try:
+            status = cls.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            cls.process.kill()
+            raise
+        if status != 0:
+            raise AssertionError(f"the program ended with status {status}")
 
     def node(self, role, name):
         found = [n for n in self.nodes if n.getRole() == role and n.name == name]
