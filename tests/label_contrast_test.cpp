@@ -123,7 +123,8 @@ bool ChangeSchemeWhileRunning(const QPalette& scheme, const QWidget& window) {
     QTimer::singleShot(0, [&] {
         QApplication::setPalette(scheme);
         taken = QTest::qWaitFor([&] {
-            return window.palette().color(QPalette::WindowText) == scheme.color(QPalette::WindowText);
+            return window.palette().color(QPalette::WindowText) ==
+                   scheme.color(QPalette::WindowText);
         });
         QApplication::exit();
     });
@@ -140,7 +141,8 @@ protected:
     }
 
     void Open() {
-        window_ = std::make_unique<WindowDriver>([this] { return CodeDatabase(folder_ / "bus.db"); });
+        window_ =
+            std::make_unique<WindowDriver>([this] { return CodeDatabase(folder_ / "bus.db"); });
     }
 
     QImage Shot(const char* label) const {
@@ -162,7 +164,8 @@ TEST_P(LabelContrastTest, LabelsStandOutFromTheFaceWithNoFringe) {
         QApplication::setPalette(GetParam().scheme());
         Open();
     } else {
-        QApplication::setPalette(GetParam().scheme() == LightScheme() ? DarkScheme() : LightScheme());
+        const bool dark = GetParam().scheme() == DarkScheme();
+        QApplication::setPalette(dark ? LightScheme() : DarkScheme());
         Open();
         window_->Form().grab();  // the labels drawn once in the other scheme
         ASSERT_TRUE(ChangeSchemeWhileRunning(GetParam().scheme(), window_->Form()));

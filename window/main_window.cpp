@@ -157,7 +157,8 @@ void TForm1::MatchFaceToButtons() {
     bool matching = true;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         face.setColor(group, QPalette::Window, palette().color(group, QPalette::Button));
-        matching = matching && palette().color(group, QPalette::Window) == face.color(group, QPalette::Window);
+        matching = matching &&
+                   palette().color(group, QPalette::Window) == face.color(group, QPalette::Window);
     }
     if (!matching) {
         setPalette(face);

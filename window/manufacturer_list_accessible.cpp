@@ -8,9 +8,8 @@ namespace {
 
 class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ListInterface(ManufacturerList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
-        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
-    }
+    explicit ListInterface(ManufacturerList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {

@@ -126,7 +126,7 @@ class Window(unittest.TestCase):
 
     def node(self, role, name):
         found = [n for n in self.nodes if n.getRole() == role and n.name == name]
-        self.assertEqual(len(found), 1, f"{pyatspi.Accessible.getRoleName(found[0]) if found else role} {name!r}")
+        self.assertEqual(len(found), 1, f"{name!r} with role {role}")
         return found[0]
 
     def text_of(self, node):
