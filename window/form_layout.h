@@ -20,6 +20,9 @@ inline constexpr QRect kImage1{0, 0, 739, 96};
 inline constexpr QRect kPanel2{0, 96, 738, 375};
 inline constexpr QRect kPanel3{10, 10, 718, 118};
 inline constexpr QRect kImage2{24, 16, 183, 78};
+// Image2's second line, "Enter DTC :", over which lies a second, empty label:
+// each line names a control of its own.
+inline constexpr QRect kImage2SecondLine{24, 55, 183, 39};
 inline constexpr QRect kComboBox1{272, 26, 233, 21};
 inline constexpr QRect kEdit1{272, 65, 233, 21};
 inline constexpr QRect kPanel4{10, 128, 718, 41};

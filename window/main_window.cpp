@@ -1,12 +1,16 @@
 #include "main_window.h"
 
 #include "bevel_panel.h"
+#include "definition_notice.h"
 #include "display_text.h"
 #include "form_layout.h"
 #include "manufacturer_list.h"
+#include "manufacturer_list_accessible.h"
+#include "picture_label.h"
 #include "pictures.h"
 #include "upper_case_validator.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,6 +37,23 @@ QLabel* PlacePicture(QWidget* parent, const char* name, const form_layout::Pictu
     return picture;
 }
 
+PictureLabel* PlaceLabelPicture(QWidget* parent, const char* name,
+                                const form_layout::PicturePlace& place) {
+    auto* label = Place<PictureLabel>(parent, name, place.geometry);
+    label->SetPicture(QString::fromLatin1(place.name));
+    return label;
+}
+
+// How assistive technology sees the window's own kinds of widgets; once per run.
+void InstallAccessibleFactories() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ManufacturerListAccessible);
+        QAccessible::installFactory(&DefinitionNoticeAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
 QFont PixelFont(int pixels) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -46,6 +67,7 @@ TForm1::TForm1(DatabaseOpener openDatabase)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       openDatabase_(std::move(openDatabase)) {
+    InstallAccessibleFactories();
     CreateComponents();
     FormCreate();
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
@@ -59,9 +81,7 @@ void TForm1::CreateComponents() {
     setWindowTitle(QStringLiteral("Vantrel"));
     setFixedSize(kClientSize);
     setFont(PixelFont(kFormFontPixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    MatchFaceToButtons();
     setAutoFillBackground(true);
 
     Panel1 = Place<QWidget>(this, "Panel1", kPanel1);
@@ -69,7 +89,8 @@ void TForm1::CreateComponents() {
 
     Panel2 = Place<QWidget>(this, "Panel2", kPanel2);
     Panel3 = Place<BevelPanel>(Panel2, "Panel3", kPanel3);
-    Image2 = PlacePicture(Panel3, "Image2", kInputLabels);
+    Image2 = PlaceLabelPicture(Panel3, "Image2", kInputLabels);
+    Image2SecondLine = Place<QLabel>(Panel3, "Image2SecondLine", kImage2SecondLine);
 
     ComboBox1 = Place<ManufacturerList>(Panel3, "ComboBox1", kComboBox1);
     ComboBox1->setMaxVisibleItems(kListVisibleEntries);
@@ -82,7 +103,7 @@ void TForm1::CreateComponents() {
     Edit1->setText(QStringLiteral("P"));
 
     Panel4 = Place<QWidget>(Panel2, "Panel4", kPanel4);
-    Image3 = PlacePicture(Panel4, "Image3", kResultCaption);
+    Image3 = PlaceLabelPicture(Panel4, "Image3", kResultCaption);
 
     Panel5 = Place<BevelPanel>(Panel2, "Panel5", kPanel5);
     Memo1 = Place<QPlainTextEdit>(Panel5, "Memo1", kMemo1);
@@ -93,10 +114,14 @@ void TForm1::CreateComponents() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(QStringLiteral("DTC Definition"));
+    Memo1Notice = new DefinitionNotice(Panel5);
+    Memo1Notice->setObjectName(QStringLiteral("Memo1Notice"));
 
     Button1 = Place<QPushButton>(Panel2, "Button1", kButton1);
     Button1->setText(QStringLiteral("E&xit"));
     Button1->setAutoDefault(true);  // Enter presses it while it has the focus
+
+    CreateLabels();
 
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, Memo1);
@@ -106,6 +131,45 @@ void TForm1::CreateComponents() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+// The pictures' texts for assistive technology, each label tied to the control
+// it names. Image2 shows two lines that name two controls, and a label names
+// one, so its second line has a label of its own laid over it. On Linux a
+// drop-down list is named by its current entry and takes its label only from
+// such a tie, never from its accessible name.
+void TForm1::CreateLabels() {
+    Image1->setAccessibleName(QStringLiteral("Vantrel"));
+    Image2->setAccessibleName(QStringLiteral("Select Manufacturer :"));
+    Image2->setBuddy(ComboBox1);
+    Image2SecondLine->setAccessibleName(QStringLiteral("Enter DTC :"));
+    Image2SecondLine->setBuddy(Edit1);
+    Image3->setAccessibleName(QStringLiteral("DTC Definition:"));
+    Image3->setBuddy(Memo1);
+}
+
+// The window's ground is the button face. Kept in step with the palette, so a
+// change of colour scheme while the program runs reaches it too.
+void TForm1::MatchFaceToButtons() {
+    // A palette that sets the window's colour alone, so that every other colour
+    // still follows the application's.
+    QPalette face;
+    bool matching = true;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        face.setColor(group, QPalette::Window, palette().color(group, QPalette::Button));
+        matching = matching &&
+                   palette().color(group, QPalette::Window) == face.color(group, QPalette::Window);
+    }
+    if (!matching) {
+        setPalette(face);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        MatchFaceToButtons();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::FormCreate() {
@@ -150,6 +214,7 @@ void TForm1::SetCodeHint(std::string_view hint) {
 
 void TForm1::ShowCodeHint() {
     Edit1->setToolTip(codeHint_);
+    Edit1->setAccessibleDescription(codeHint_);
 }
 
 void TForm1::ClearDefinition() {
@@ -158,6 +223,7 @@ void TForm1::ClearDefinition() {
 
 void TForm1::SetDefinition(std::string_view text) {
     Memo1->setPlainText(DisplayText(text));
+    Memo1Notice->Announce(Memo1->toPlainText());
 }
 
 std::string TForm1::DefinitionText() const {

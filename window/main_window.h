@@ -12,8 +12,10 @@
 #include <functional>
 #include <optional>
 
+class BevelPanel;
+class DefinitionNotice;
+class PictureLabel;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,8 +33,13 @@ public:
     // The program opens bus.db beside itself; tests hand in another opener.
     explicit TForm1(DatabaseOpener openDatabase = &CodeDatabase::OpenBesideProgram);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateComponents();
+    void CreateLabels();
+    void MatchFaceToButtons();
     void FormCreate();
     void Edit1Change();
     void ComboBox1Change();
@@ -54,13 +61,15 @@ private:
     QWidget* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
     QWidget* Panel2 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QLabel* Image2 = nullptr;
+    BevelPanel* Panel3 = nullptr;
+    PictureLabel* Image2 = nullptr;
+    QLabel* Image2SecondLine = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QWidget* Panel4 = nullptr;
-    QLabel* Image3 = nullptr;
-    QFrame* Panel5 = nullptr;
+    PictureLabel* Image3 = nullptr;
+    BevelPanel* Panel5 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    DefinitionNotice* Memo1Notice = nullptr;
     QPushButton* Button1 = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "pictures.h"
 
-#include <QBitmap>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
@@ -30,6 +29,20 @@ QString BakedResource(const QString& name) {
     return QStringLiteral(":/baked/") + name + QStringLiteral(".pixels");
 }
 
+// Turns an opaque drawing of ink on a plain ground into the ink's alpha alone:
+// a pixel of the ground's grey becomes fully transparent, one of the ink's
+// fully opaque, and a smoothed edge pixel in between keeps its share.
+void KeyOutGround(QImage& image) {
+    const int ground = qGray(image.pixel(0, image.height() - 1));
+    for (int row = 0; row < image.height(); ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < image.width(); ++column) {
+            const int alpha = qAbs(qGray(pixels[column]) - ground);
+            pixels[column] = qPremultiply(qRgba(0, 0, 0, alpha));
+        }
+    }
+}
+
 }  // namespace
 
 QPixmap Picture(const QString& name, QSize size, qreal devicePixelRatio, PictureGround ground) {
@@ -50,11 +63,23 @@ QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio,
         QPainter painter(&image);
         QSvgRenderer(SvgResource(name)).render(&painter);
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
     if (ground == PictureGround::Transparent) {
-        const QColor key = image.pixelColor(0, image.height() - 1);
-        pixmap.setMask(pixmap.createMaskFromColor(key, Qt::MaskInColor));
+        KeyOutGround(image);
     }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QPixmap InkedPicture(const QString& name, QSize size, qreal devicePixelRatio, const QColor& ink) {
+    QImage image = Picture(name, size, devicePixelRatio, PictureGround::Transparent).toImage();
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(), image.size()), ink);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
