@@ -81,10 +81,6 @@ void OnRecordEnd(int, void* state) {
     }
 }
 
-std::string Where(const InputFile& input, std::size_t line) {
-    return input.Name() + ":" + std::to_string(line);
-}
-
 std::string ParseProblem(int error) {
     switch (error) {
     case CSV_EPARSE:
@@ -110,7 +106,7 @@ void Feed(Parser& parser, Reading& reading, const InputFile& input, std::string_
         }
         if (csv_parse(parser.get(), piece.data(), piece.size(), OnField, OnRecordEnd, &reading) !=
             piece.size()) {
-            throw ImportError(Where(input, reading.line) + ": " +
+            throw ImportError(input.Where(reading.line) + ": " +
                               ParseProblem(csv_error(parser.get())));
         }
         if (reading.failure) {
@@ -179,7 +175,7 @@ void ReadCsv(InputFile& input, std::optional<char> delimiter, const RecordHandle
         Feed(parser, reading, input, bytes);
     }
     if (csv_fini(parser.get(), OnField, OnRecordEnd, &reading) != 0) {
-        throw ImportError(Where(input, reading.recordLine) +
+        throw ImportError(input.Where(reading.recordLine) +
                           ": a quoted field in the record that begins on this line never ends "
                           "(no closing quote before the end of the input)");
     }

@@ -12,10 +12,6 @@ namespace {
 // How many places of skipped rows the summary names, per reason.
 constexpr std::size_t kPlacesShown = 5;
 
-std::string Where(const InputFile& input, std::size_t line) {
-    return input.Name() + ":" + std::to_string(line);
-}
-
 std::optional<std::uint64_t> TotalSize(const std::vector<InputFile>& inputs) {
     std::uint64_t total = 0;
     for (const InputFile& input : inputs) {
@@ -41,7 +37,7 @@ public:
             [&](const CsvRecord& record) {
                 if (!columns) {
                     columns = FindColumns(record.fields, options_.columns,
-                                          Where(input, record.line));
+                                          input.Where(record.line));
                 } else {
                     Row(input, *columns, record);
                 }
@@ -87,7 +83,7 @@ private:
         SkippedRows& skipped = summary_.skipped[static_cast<std::size_t>(reason)];
         ++skipped.count;
         if (skipped.firstPlaces.size() < kPlacesShown) {
-            skipped.firstPlaces.push_back(Where(input, line));
+            skipped.firstPlaces.push_back(input.Where(line));
         }
     }
 

@@ -21,6 +21,9 @@ public:
     // How messages name it: as given, or "standard input".
     const std::string& Name() const { return name_; }
 
+    // A line of it as messages name it: "name:line".
+    std::string Where(std::size_t line) const { return name_ + ":" + std::to_string(line); }
+
     // The size of a regular file; nothing for pipes, terminals and the like.
     std::optional<std::uintmax_t> Size() const { return size_; }
 
