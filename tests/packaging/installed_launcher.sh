@@ -22,6 +22,8 @@ diff -u <({ installed_files "$id"; echo lib/vantrel/bus.db
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 launcher_is_relative_link "$prefix"
 cmp "$prefix/lib/vantrel/bus.db" "$prefix/lib/vantrel/default-bus.db"
+# Every manufacturer of both data sets, "Generic" and "Other" among them.
+[ "$(sqlite3 "$prefix/lib/vantrel/bus.db" "select count(*) from (select Bus from dtc group by Bus)")" = 38 ]
 
 for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
   size=$(basename "$(dirname "$(dirname "$png")")")   # e.g. 48x48
