@@ -13,4 +13,7 @@ if [ -f "$record" ]; then
 fi
 if place_default "$db" "$default" "$@"; then
   sha256sum < "$default" | cut -d ' ' -f 1 > "$record"
+else
+  # 1: the user's bus.db stays; anything else is a failure.
+  [ $? -eq 1 ]
 fi

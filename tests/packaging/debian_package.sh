@@ -110,5 +110,16 @@ script_case "removed, unchanged"                      default    none       prer
 script_case "removed, the empty file"                 empty      none       prerm remove
 script_case "removed, a file the user made"           own        own        prerm remove
 script_case "removed, the user's link"                link       link       prerm remove
+
+# A default that cannot be copied fails the configuration; bus.db stays.
+put sample100
+mv "$folder/default-bus.db" "$out/default-bus.db"
+if maintainer_script postinst configure 1.0.0 >/dev/null 2>&1; then
+  echo "FAILED: postinst succeeds without a default to copy"
+  failures=$((failures + 1))
+fi
+holds sample100 || { echo "FAILED: a failed copy changed bus.db"; failures=$((failures + 1)); }
+mv "$out/default-bus.db" "$folder/default-bus.db"
+
 [ "$failures" -eq 0 ]
 echo "package checked: $(basename "$deb")"

@@ -94,6 +94,18 @@ check "build tree, an update after a change by hand" "$work/build/bus.db" "$work
 [[ $said == *"made or changed by hand"* ]] ||
   { echo "FAILED: the build does not say why bus.db stays: '$said'"; failures=$((failures + 1)); }
 
+# A default that cannot be copied fails the build and leaves bus.db as it was.
+rm -rf "$work/build" && mkdir "$work/build"
+put "$work/build/bus.db" earlier
+sum "$work/earlier" > "$work/build/placed.sha256"
+if place_in_build "$work/missing" >/dev/null 2>&1; then
+  echo "FAILED: a default that cannot be copied does not fail the build"
+  failures=$((failures + 1))
+fi
+check "build tree, a default that cannot be copied" "$work/build/bus.db" "$work/earlier"
+[ ! -e "$work/build/bus.db.new-default" ] ||
+  { echo "FAILED: the unfinished copy stays"; failures=$((failures + 1)); }
+
 # `cmake --install`: the earlier install's default-bus.db, or 1.0.0's
 # sample-bus.db, still lies in the folder when the rule runs.
 default_db="$build/data/default-bus.db"
