@@ -32,24 +32,29 @@ constexpr LayoutSql kFlat = {
 constexpr const char* kCompactStart =
     "create temp table row(Bus text, ErrId text, ErrInfo text, Askable integer)";
 
-// Manufacturers are numbered in their order, definitions in the order they
-// first appear; n numbers the rows of one manufacturer and code from 0, so
-// that the window, which shows the last, shows the last one read.
+// Manufacturers and definitions are numbered in their sort order, each
+// definition's text kept in the first of its rows (one sort brings equal
+// texts together); n numbers the rows of one manufacturer and code from 0 in
+// input order, so that the window, which shows the last, shows the last one
+// read. Rows are written in key order where they can be: b-trees filled in
+// random order need many more page reads.
 constexpr const char* kCompactArrange =
     "create temp table make_id(Bus text primary key, id integer) without rowid;"
     "insert into temp.make_id(Bus, id)"
     "  select Bus, row_number() over (order by Bus) from temp.row group by Bus;"
-    "create temp table text_id(ErrInfo text primary key, id integer) without rowid;"
-    "insert into temp.text_id(ErrInfo, id)"
-    "  select ErrInfo, row_number() over (order by min(rowid)) from temp.row group by ErrInfo;"
+    "create temp table ranked(rid integer, Bus text, ErrId text, Askable integer,"
+    "  TextId integer, NewText text);"
+    "insert into temp.ranked(rid, Bus, ErrId, Askable, TextId, NewText)"
+    "  select rowid, Bus, ErrId, Askable, dense_rank() over (order by ErrInfo),"
+    "    case when row_number() over (partition by ErrInfo) = 1 then ErrInfo end"
+    "  from temp.row;"
+    "drop table temp.row;"
     "create temp table entry(MakeId integer, ErrId text, n integer, TextId integer,"
     "  Askable integer, primary key (MakeId, ErrId, n)) without rowid;"
     "insert into temp.entry(MakeId, ErrId, n, TextId, Askable)"
-    "  select m.id, r.ErrId, row_number() over (partition by r.Bus, r.ErrId order by r.rowid) - 1,"
-    "    t.id, r.Askable"
-    "  from temp.row as r join temp.make_id as m on m.Bus = r.Bus"
-    "  join temp.text_id as t on t.ErrInfo = r.ErrInfo;"
-    "drop table temp.row";
+    "  select m.id, r.ErrId, row_number() over (partition by r.Bus, r.ErrId order by r.rid) - 1,"
+    "    r.TextId, r.Askable"
+    "  from temp.ranked as r join temp.make_id as m on m.Bus = r.Bus";
 
 // Only what the window can show is copied: of several generic rows for one
 // code the last (the bare TextId comes from the row of max(n)), and only
@@ -75,7 +80,9 @@ constexpr const char* kCompactFinish =
     "create table dtc_entry(MakeId integer, ErrId text, n integer, TextId integer,"
     "  primary key (MakeId, ErrId, n)) without rowid;"
     "insert into dtc_make(id, Bus) select id, Bus from temp.make_id order by id;"
-    "insert into dtc_text(id, ErrInfo) select id, ErrInfo from temp.text_id order by id;"
+    // ranked holds its rows in TextId order already, as the ranking made them.
+    "insert into dtc_text(id, ErrInfo)"
+    "  select TextId, NewText from temp.ranked where NewText is not null;"
     "insert into dtc_entry(MakeId, ErrId, n, TextId)"
     "  select MakeId, ErrId, n, TextId from temp.entry order by MakeId, ErrId, n;"
     "create view dtc(Bus, ErrId, ErrInfo) as"
@@ -128,7 +135,7 @@ constexpr LayoutSql kCompact = {
     .duplicates = "select count(*) from temp.entry where n > 0",
     .copyGeneric = kCompactCopyGeneric,
     .manufacturers = "select count(*) from temp.make_id",
-    .definitions = "select count(*) from temp.text_id",
+    .definitions = "select count(*) from temp.ranked where NewText is not null",
     .finish = kCompactFinish,
 };
 
