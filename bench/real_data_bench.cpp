@@ -1,9 +1,10 @@
 // The open data sets of data/ as vantrel-import writes them with their generic
 // codes, in the compact layout beside the flat one, in one run:
 //
-//   Import/RealData/{Compact,Flat}          vantrel-import --quiet --generic Generic [--layout flat]
-//                                           OUTPUT data/dtc-makes-a.csv data/dtc-makes-b.csv, as its
-//                                           own process (wall time); file_bytes is what it wrote
+//   Import/RealData/{Compact,Flat}          vantrel-import --quiet --generic Generic
+//                                           [--layout flat] OUTPUT data/dtc-makes-a.csv
+//                                           data/dtc-makes-b.csv, as its own process (wall time);
+//                                           file_bytes is what it wrote
 //   OpenManufacturers/RealData/{Compact,Flat}
 //                                           construct CodeDatabase and call Manufacturers()
 //   Lookup/RealData/{Compact,Flat}/{hit,miss}
@@ -51,7 +52,8 @@ std::vector<std::string> ImportCommand(Layout layout, const fs::path& output) {
 class Files {
 public:
     Files() {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-real-data-bench-XXXXXX").string();
+        std::string pattern =
+            (fs::temp_directory_path() / "vantrel-real-data-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a folder like " + pattern);
         }
