@@ -3,7 +3,7 @@
 gives it, as a person does: Qt's own title bar buttons clicked, and the
 compositor's shortcuts pressed. After each step the program must still run
 and show its form at its own size, in the middle of the window; at the end a
-lookup must still answer.
+lookup must still answer, and Alt+X close the program.
 
 Run by run_compositor_test.sh inside an X display 1024x600, with the
 program's path and the compositor's name (weston or mutter) as arguments.
@@ -321,6 +321,14 @@ def main():
         if not await_screen(lambda screen: screen.ink(*box) > 0, "a definition"):
             fail("no definition after typing P0420")
         print("a lookup answered")
+        press("alt+x")
+        try:
+            status = PROGRAM.wait(TIMEOUT_S)
+        except subprocess.TimeoutExpired:
+            fail("the program still runs after Alt+X")
+        if status != 0:
+            fail(f"the program ended with status {status} after Alt+X")
+        print("closed with Alt+X")
     except Gone as gone:
         fail(str(gone))
     finally:
