@@ -27,7 +27,8 @@ export GSETTINGS_BACKEND=keyfile
 session=()
 [ "$compositor" = mutter ] && session=(dbus-run-session --)
 xvfb-run -a -s "-screen 0 1024x600x24" \
-  "${session[@]}" /usr/bin/python3 "$(dirname "$0")/window_states_test.py" "$work/vantrel" "$compositor" || {
+  "${session[@]}" /usr/bin/python3 "$(dirname "$0")/window_states_test.py" \
+  "$work/vantrel" "$compositor" || {
   status=$?
   echo "the program wrote:"; cat "$PROGRAM_LOG"
   echo "the compositor wrote:"; tail -n 20 "$work/compositor.log"

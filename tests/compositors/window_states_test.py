@@ -288,8 +288,9 @@ def main():
     global PROGRAM, DECORATION_ABOVE
     runtime = os.environ["XDG_RUNTIME_DIR"]
     log = open(os.path.join(os.environ["TEST_WORK"], "compositor.log"), "w")
+    output = "%dx%d" % OUTPUT
     compositor = subprocess.Popen(COMPOSITOR_COMMAND, stdout=log, stderr=log,
-                                  env=dict(os.environ, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % OUTPUT))
+                                  env=dict(os.environ, MUTTER_DEBUG_DUMMY_MODE_SPECS=output))
     try:
         deadline = time.monotonic() + TIMEOUT_S
         while not os.path.exists(os.path.join(runtime, SOCKET)):
