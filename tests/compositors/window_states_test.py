@@ -84,7 +84,7 @@ class Screen:
                         for y in range(height))
 
     def ink(self, left, top, width, height):
-        """Pixels darker than white in this rectangle."""
+        """How many pixels in this rectangle are not white."""
         area = self.crop(left, top, width, height)
         return sum(1 for i in range(0, len(area), 3) if area[i:i + 3] != b"\xff\xff\xff")
 
@@ -99,8 +99,8 @@ class Form:
         banner_row = self.top + BANNER_HEIGHT // 2
         self.room_left = screen.face_run(self.left - 1, banner_row, -1, 0)
         self.room_right = screen.face_run(self.left + FORM[0], banner_row, 1, 0)
-        # Above the banner's middle, where a title bar shows neither icon,
-        # title nor buttons; below it, left of every control.
+        # Above the banner a quarter of the way in, where a title bar shows
+        # neither icon, title nor buttons; below it, left of every control.
         self.room_above = screen.face_run(self.left + FORM[0] // 4, self.top - 1, 0, -1)
         below_banner = screen.face_run(self.left + CLEAR_COLUMN, self.top + BANNER_HEIGHT, 0, 1)
         self.room_below = below_banner - (FORM[1] - BANNER_HEIGHT)
