@@ -108,6 +108,36 @@ TEST_F(WindowTest, FixedSizeWithoutMinimiseOrMaximise) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
+// A window manager may make the window larger than its fixed size all the
+// same (on X11, weston maximises it on a double click on the title bar).
+struct LargerWindowCase {
+    const char* name;
+    QSize window;
+    QPoint formCorner;
+};
+
+class LargerWindowTest : public WindowTest, public testing::WithParamInterface<LargerWindowCase> {};
+
+TEST_P(LargerWindowTest, FormKeepsItsSizeInTheMiddle) {
+    Form().setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Form().resize(1200, 800);  // each case also comes back from a larger size
+    Form().resize(GetParam().window);
+    ASSERT_EQ(Form().size(), GetParam().window);
+    const auto* banner = Form().findChild<QWidget*>(QStringLiteral("Panel1"));
+    const auto* rest = Form().findChild<QWidget*>(QStringLiteral("Panel2"));
+    ASSERT_TRUE(banner && rest);
+    EXPECT_EQ(banner->geometry(), QRect(GetParam().formCorner, QSize(738, 96)));
+    EXPECT_EQ(rest->geometry(), QRect(GetParam().formCorner + QPoint(0, 96), QSize(738, 375)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargerWindowTest,
+    testing::Values(LargerWindowCase{"Maximised", QSize(994, 503), QPoint(128, 16)},
+                    LargerWindowCase{"OddRoomLeavesTheSparePixelRightAndBelow", QSize(741, 474),
+                                     QPoint(1, 1)},
+                    LargerWindowCase{"BackToItsOwnSize", QSize(738, 471), QPoint(0, 0)}),
+    kCaseName);
+
 TEST_F(WindowTest, CompleteCodeLooksUpOnlyAtTheFifthCharacter) {
     Retype("");
     for (const char* typed : {"p", "0", "4", "2"}) {

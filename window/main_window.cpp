@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace {
@@ -79,7 +80,7 @@ void TForm1::CreateComponents() {
     using namespace form_layout;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantrel"));
-    setFixedSize(kClientSize);
+    LimitSize();
     setFont(PixelFont(kFormFontPixels));
     MatchFaceToButtons();
     setAutoFillBackground(true);
@@ -148,6 +149,26 @@ void TForm1::CreateLabels() {
     Image3->setBuddy(Memo1);
 }
 
+// The form keeps its size. Where a window manager makes the window larger all
+// the same (maximised, full screen, tiled), the form stays in the middle of it.
+void TForm1::LimitSize() {
+    setMinimumSize(form_layout::kClientSize);
+    // A Wayland compositor may make any window larger (weston does on its
+    // maximise shortcut) and expects the very size it asked for, yet Qt 6.4
+    // holds a window to its maximum size even then, which ends the program with
+    // a protocol error. So there the window has no maximum size.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setMaximumSize(form_layout::kClientSize);
+    }
+}
+
+void TForm1::CentreForm() {
+    using namespace form_layout;
+    const QPoint margin((width() - kClientSize.width()) / 2, (height() - kClientSize.height()) / 2);
+    Panel1->move(kPanel1.topLeft() + margin);
+    Panel2->move(kPanel2.topLeft() + margin);
+}
+
 // The window's ground is the button face. Kept in step with the palette, so a
 // change of colour scheme while the program runs reaches it too.
 void TForm1::MatchFaceToButtons() {
@@ -170,6 +191,11 @@ void TForm1::changeEvent(QEvent* event) {
         MatchFaceToButtons();
     }
     QWidget::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    CentreForm();
+    QWidget::resizeEvent(event);
 }
 
 void TForm1::FormCreate() {

@@ -35,10 +35,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateComponents();
     void CreateLabels();
+    void LimitSize();
+    void CentreForm();
     void MatchFaceToButtons();
     void FormCreate();
     void Edit1Change();
