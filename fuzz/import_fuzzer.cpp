@@ -2,7 +2,7 @@
 // inputs and the options, imported into an OUTPUT in a scratch folder.
 //
 // Layout of an input: one byte of options, then, when --generic is on, its
-// name up to the first newline, then the CSV input; with two inputs, the
+// name up to the first newline or NUL, then the CSV input; with two inputs, the
 // first form feed divides them.
 //   bits 0-1  --delimiter: none (the header line decides), comma, semicolon, tab
 //   bit 2     two inputs
@@ -37,6 +37,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Where the --generic name ends; a name on a command line holds no NUL.
+constexpr std::string_view kNameEnds("\n\0", 2);
 
 struct Input {
     std::string name;  // the path, as messages name it
@@ -129,8 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.delimiter = kDelimiters[(flags & 3) - 1];
     }
     if ((flags & 8) != 0) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        options.generic = std::string(rest.substr(0, end));
+        // As on the command line, an empty name is none.
+        const std::size_t end = std::min(rest.find_first_of(kNameEnds), rest.size());
+        if (end > 0) {
+            options.generic = std::string(rest.substr(0, end));
+        }
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     const bool outputExisted = (flags & 16) != 0;
