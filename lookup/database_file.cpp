@@ -1,5 +1,6 @@
 #include "database_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -32,8 +33,8 @@ constexpr mode_t kNewFileMode = 0644;
 
 // Header fields, as the file format places them.
 constexpr std::size_t kHeaderBytes = 100;
+constexpr unsigned char kMagic[] = "SQLite format 3";  // with its NUL, the first 16 bytes
 constexpr std::size_t kPageSizeOffset = 16;
-constexpr std::size_t kWriteVersionOffset = 18;
 constexpr std::size_t kReadVersionOffset = 19;
 constexpr unsigned char kWalVersion = 2;
 
@@ -76,15 +77,19 @@ std::optional<DatabaseHeader> ReadHeader(const fs::path& file) {
     if (in.get() < 0 || fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
+    // SQLite reads the first page whole and takes what lies past the end of
+    // the file as zeros.
     std::array<unsigned char, kHeaderBytes> header{};
-    if (pread(in.get(), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
+    if (pread(in.get(), header.data(), header.size(), 0) <= 0) {
         return std::nullopt;
     }
+    // SQLite's own test (btree.c, lockBtree): the magic text, then the read
+    // version alone; the write version only decides whether it may write.
+    const bool wal = std::equal(std::begin(kMagic), std::end(kMagic), header.begin()) &&
+                     header[kReadVersionOffset] == kWalVersion;
     // Stored big-endian; the value 1 stands for 65536.
     const std::uint32_t pageSize = header[kPageSizeOffset] << 8 | header[kPageSizeOffset + 1];
-    return DatabaseHeader{header[kWriteVersionOffset] == kWalVersion &&
-                              header[kReadVersionOffset] == kWalVersion,
-                          pageSize == 1 ? 65536 : pageSize};
+    return DatabaseHeader{wal, pageSize == 1 ? 65536 : pageSize};
 }
 
 fs::path Companion(const fs::path& file, const char* suffix) {
@@ -93,6 +98,13 @@ fs::path Companion(const fs::path& file, const char* suffix) {
 
 bool HoldsBytes(const fs::path& file) {
     return EntryOf(file).size > 0;
+}
+
+bool LogPresent(const fs::path& file) {
+    // As SQLite's unix VFS answers whether the log exists (os_unix.c, unixAccess).
+    struct stat status {};
+    return stat(Companion(file, "-wal").c_str(), &status) == 0 &&
+           (!S_ISREG(status.st_mode) || status.st_size > 0);
 }
 
 FilesState StateOfFiles(const fs::path& file) {

@@ -13,10 +13,13 @@
 // through a link, and never where the folder is not ours to write.
 bool MakeReadyToOpen(const std::filesystem::path& file);
 
-// What the first bytes of a database file say about it; none for a file too
-// short or not readable.
+// What the first bytes of a database file say about it, read as SQLite reads
+// them (a file shorter than the header as if filled up with zeros); none for
+// an empty file or one not readable.
 struct DatabaseHeader {
-    bool wal = false;              // in WAL mode: it needs its -wal and -shm to be read
+    // SQLite's magic text and read version 2: SQLite reads the file through
+    // its -wal and -shm, and makes them when they are missing.
+    bool wal = false;
     std::uint32_t pageSize = 0;
 };
 std::optional<DatabaseHeader> ReadHeader(const std::filesystem::path& file);
@@ -27,6 +30,12 @@ std::filesystem::path Companion(const std::filesystem::path& file, const char* s
 
 // Whether the file exists and holds at least one byte.
 bool HoldsBytes(const std::filesystem::path& file);
+
+// Whether SQLite counts a log as lying beside the database file: a "-wal"
+// that holds bytes, or anything there that is not a regular file; an empty
+// log counts as none. SQLite reads any such log beside a file that holds bytes,
+// whatever the file's header says, and deletes it beside an empty file.
+bool LogPresent(const std::filesystem::path& file);
 
 // Identity, size and time of change of bus.db and its log, and whether its
 // index exists: when any of them changes, another program has written.

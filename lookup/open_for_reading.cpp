@@ -76,12 +76,34 @@ std::string UriOf(const fs::path& file) {
     return uri;
 }
 
-// SQLite removes the log and index it made only when it can lock the
-// database for writing; where it cannot, it must not make them. Files another
-// program made are not ours to remove anyway.
-bool ReadsInPlaceCleanly(const fs::path& file) {
-    return access(file.c_str(), W_OK) == 0 ||
-           (fs::exists(Companion(file, "-wal")) && fs::exists(Companion(file, "-shm")));
+// SQLite reads a file that holds bytes through a log and its index when its
+// header says WAL, or when a log lies beside it, whatever the header says
+// (database_file.h).
+bool ReadsThroughLog(const fs::path& file, const std::optional<DatabaseHeader>& header) {
+    return header.has_value() && (header->wal || LogPresent(file));
+}
+
+// Whether SQLite, reading the file where it lies, leaves the folder as it
+// found it. It removes the log and index it made only after the checkpoint
+// when the last connection closes: where it can lock the file for writing,
+// may remove files from the folder, and finds no commit in the log (a log that
+// holds pages is left alone, see LeaveOthersLogAlone). Files another program
+// made are not ours to remove anyway. Beside an empty file it deletes the log,
+// which may hold every commit of the file.
+bool ReadsInPlaceCleanly(const fs::path& file, const std::optional<DatabaseHeader>& header) {
+    if (!header.has_value()) {
+        return !LogPresent(file);
+    }
+    if (!ReadsThroughLog(file, header)) {
+        return true;
+    }
+    const fs::path log = Companion(file, "-wal");
+    if (fs::exists(log) && fs::exists(Companion(file, "-shm"))) {
+        return true;
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return !HoldsBytes(log) && access(file.c_str(), W_OK) == 0 &&
+           access(folder.c_str(), W_OK) == 0;
 }
 
 // What SQLite answers when a WAL database's log or index can be neither
@@ -95,10 +117,15 @@ bool CannotReadInPlace(int result) {
 // exclusive locking mode keeps its index out of the -shm, and SQLite's
 // "unix-none" VFS takes no locks, which a read-only file could not hold. Without
 // a log, the file alone holds every commit, and "immutable" reads just that.
+// Beside an empty file, where SQLite would delete the log, the file alone is read.
+// Holding no lock, the reader cannot know whether another program is using the
+// log, so SQLite's checkpoint on close, which may delete it, never runs (and
+// SQLite takes a log of one byte, which a torn copy may be, for an empty one).
 Connection ReadPrivately(const fs::path& file) {
-    if (HoldsBytes(Companion(file, "-wal"))) {
+    if (HoldsBytes(file) && HoldsBytes(Companion(file, "-wal"))) {
         Connection withLog = Open(file.string(), SQLITE_OPEN_READONLY, "unix-none",
                                   "pragma locking_mode = exclusive");
+        sqlite3_db_config(withLog.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (FirstRead(withLog.get()) == SQLITE_OK) {
             return withLog;
         }
@@ -118,10 +145,10 @@ OpenedDatabase OpenForReading(const fs::path& file) {
         return {};
     }
     const auto header = ReadHeader(file);
-    const bool wal = header.has_value() && header->wal;
-    if (!wal || ReadsInPlaceCleanly(file)) {
+    const bool throughLog = ReadsThroughLog(file, header);
+    if (ReadsInPlaceCleanly(file, header)) {
         Connection inPlace = Open(file.string(), SQLITE_OPEN_READWRITE);
-        if (!wal || !CannotReadInPlace(FirstRead(inPlace.get()))) {
+        if (!throughLog || !CannotReadInPlace(FirstRead(inPlace.get()))) {
             return {std::move(inPlace), std::nullopt};
         }
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -77,14 +78,21 @@ constexpr const char* kWalFord =
 // Committed by another program, and still only in the log.
 constexpr const char* kKia = "insert into dtc values ('Kia','P0420','y');";
 
-// bus.db in a folder that is not the user's to write, or the user's folder
-// with a bus.db that belongs to root, as after copying it from a CD. The probe
-// runs as nobody, lists what was committed, and leaves the folder as it was.
+// bus.db in a folder that is not the user's to write, the user's folder with
+// a bus.db that belongs to root, as after copying it from a CD, or the user's
+// folder and files. The probe runs as nobody, lists what was committed, and
+// leaves the folder as it was.
+enum class Owner {
+    Root,        // of the folder and every file in it
+    UserFolder,  // the user owns the folder, root every file in it
+    User,        // of the folder and every file in it
+};
+
 struct NotOursCase {
     const char* name;
     DatabaseMaker make;      // makes bus.db; none when null
     const char* printed;     // by the probe, on both of its streams
-    bool userOwnsFolder = false;
+    Owner owner = Owner::Root;
 };
 
 class NotOursTest : public testing::TestWithParam<NotOursCase> {
@@ -98,7 +106,7 @@ protected:
         fs::create_directory(programFolder_);
         fs::permissions(programFolder_, fs::perms(0755));
         fs::copy_file(VANTREL_PROBE, programFolder_ / "probe");
-        if (GetParam().userOwnsFolder) {
+        if (GetParam().owner != Owner::Root) {
             RunCommand("chown nobody '" + programFolder_.string() + "'");
         }
     }
@@ -112,7 +120,10 @@ TEST_P(NotOursTest, ProbeListsWhatWasCommittedAndLeavesTheFolder) {
     if (GetParam().make) {
         GetParam().make(file_);
     }
-    // Not the user's to change: the folder stays exactly as made.
+    if (GetParam().owner == Owner::User) {
+        RunCommand("chown -R nobody:nogroup '" + programFolder_.string() + "'");
+    }
+    // Nothing is made, changed or removed, whoever may write there.
     const FolderState expected = StateOf(programFolder_);
 
     // A probe that blocks fails here, long before the test's own time limit.
@@ -149,9 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
         NotOursCase{"FifoInItsPlace", FifoInItsPlace(), ""},
         // In the user's folder SQLite could make the log and index, but
         // could not remove them: they must not be made.
-        NotOursCase{"WalFileOfRootInTheUsersFolder", FromSql(kWalFord), "Ford\n", true},
+        NotOursCase{"WalFileOfRootInTheUsersFolder", FromSql(kWalFord), "Ford\n",
+                    Owner::UserFolder},
         NotOursCase{"WalFileOfRootWithItsFilesInTheUsersFolder",
-                    WithCommitsInTheLog(kWalFord, kKia), "Ford\nKia\n", true}),
+                    WithCommitsInTheLog(kWalFord, kKia), "Ford\nKia\n", Owner::UserFolder},
+        // The user may write it all, but an index SQLite made beside a log
+        // that holds commits would stay, as the log does.
+        NotOursCase{"UsersWalLogWithoutIndex",
+                    Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"), "Ford\nKia\n",
+                    Owner::User},
+        // SQLite reads through any log that holds bytes, whatever the header
+        // says; these bytes are no log, so the file alone is read. A log of
+        // one byte is one torn by a copy.
+        NotOursCase{"UsersRollbackFileBesideALog", WithLog(FromSql(kFord), std::string(4096, 'L')),
+                    "Ford\n", Owner::User},
+        NotOursCase{"UsersReadOnlyFileBesideATornLog", ReadOnly(WithLog(FromSql(kFord), "L")),
+                    "Ford\n", Owner::User},
+        // SQLite takes the file as WAL from the read version, byte 19, alone.
+        NotOursCase{"UsersReadOnlyFileOfReadVersionTwo", ReadOnly(WithByte(FromSql(kFord), 19, 2)),
+                    "Ford\n", Owner::User},
+        // The magic text, a page size of 512 and versions 2: not a database,
+        // but SQLite opens its log before it finds that out.
+        NotOursCase{"UsersReadOnlyHeaderOfTwentyBytesBesideAnEmptyLog",
+                    ReadOnly(WithLog(FromBytes("SQLite format 3\0\x02\x00\x02\x02"s), "")), "",
+                    Owner::User},
+        // SQLite deletes a log beside an empty file, whatever it holds.
+        NotOursCase{"UsersEmptyFileBesideALogWithCommits",
+                    Emptied(Without(WithCommitsInTheLog(kWalFord, kKia), "-shm")), "",
+                    Owner::User}),
     kCaseName);
 
 // bus.db on read-only media, here a read-only bind mount in a mount namespace

@@ -149,6 +149,44 @@ DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix) {
     };
 }
 
+DatabaseMaker ReadOnly(DatabaseMaker maker) {
+    return [maker](const fs::path& file) {
+        maker(file);
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker Emptied(DatabaseMaker maker) {
+    return [maker](const fs::path& file) {
+        maker(file);
+        fs::resize_file(file, 0);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithByte(DatabaseMaker maker, std::size_t offset, char value) {
+    return [maker, offset, value](const fs::path& file) {
+        maker(file);
+        std::string bytes = ReadBytes(file);
+        EXPECT_LT(offset, bytes.size()) << "the file has no byte " << offset;
+        if (offset < bytes.size()) {
+            bytes[offset] = value;
+            WriteBytes(file, bytes);
+        }
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes) {
+    return [maker, bytes](const fs::path& file) {
+        maker(file);
+        WriteBytes(fs::path(file) += "-wal", bytes);
+        return StateBeside(file);
+    };
+}
+
 DatabaseMaker WithHotJournal(std::string sql, std::string unfinishedSql) {
     return [sql, unfinishedSql](const fs::path& file) {
         MakeDatabase(file, sql);

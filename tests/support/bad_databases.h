@@ -6,6 +6,7 @@
 
 #include "folder_state.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -38,6 +39,14 @@ DatabaseMaker WithEmptyLog(std::string sql);
 // beside it, or with that file readable by its owner only.
 DatabaseMaker Without(DatabaseMaker maker, std::string suffix);
 DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix);
+// What the maker makes, then with bus.db readable by all and writable by none.
+DatabaseMaker ReadOnly(DatabaseMaker maker);
+// What the maker makes, then bus.db cut to no bytes, as a failed copy leaves it.
+DatabaseMaker Emptied(DatabaseMaker maker);
+// What the maker makes, then with one byte of bus.db set to the value.
+DatabaseMaker WithByte(DatabaseMaker maker, std::size_t offset, char value);
+// What the maker makes, then with a log ("-wal") of exactly these bytes beside it.
+DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes);
 // The database made by the SQL, then a writer killed in the middle of the
 // unfinished transaction: its pages already in the file, the committed ones in
 // a hot journal beside it. The program may, as SQLite does, roll the journal
