@@ -30,6 +30,7 @@ TWO_INPUTS, GENERIC, OUTPUT_EXISTS, FORCE = 4, 8, 16, 32
 WAL, SHM, JOURNAL = 1, 2, 4
 DATABASE_READ_ONLY, FOLDER_READ_ONLY, COMPANIONS_READ_ONLY, SHM_UNREADABLE = 8, 16, 32, 64
 
+TABLE = "create table dtc(Bus text, ErrId text, ErrInfo text);"
 ROWS = [
     ("Ford", "P0100", "Mass or Volume Air Flow Circuit Malfunction"),
     ("Ford", "P0300", "Random/Multiple Cylinder Misfire Detected"),
@@ -46,22 +47,30 @@ def import_seeds():
     return {
         "plain": bytes([0]) + csv,
         "comma-given": bytes([COMMA]) + csv,
-        "semicolon": bytes([0]) + b"make;code;description\r\nFord;P0100;Air flow\r\nGM;p0300;Misfire\r\n",
+        "semicolon": bytes([0])
+        + b"make;code;description\r\nFord;P0100;Air flow\r\nGM;p0300;Misfire\r\n",
         "semicolon-given": bytes([SEMICOLON]) + b"Bus;ErrId;ErrInfo\nFord;P0100;Air\n",
         "tab": bytes([TAB]) + b"brand\tdtc\tmeaning\nFord\tP0100\tAir\n",
-        "quoted": bytes([0]) + b'Bus,ErrId,ErrInfo\n"Ford","P0100","Line one\nline two, ""quoted"""\nGM,P0101,"a,b"\n',
-        "byte-order-mark-crlf": bytes([0]) + b"\xef\xbb\xbfBus,ErrId,ErrInfo\r\nFord,P0100,Air\r\n",
-        "skipped-rows": bytes([0]) + b"Bus,ErrId,ErrInfo\n,P0100,no maker\nFord,,no code\nFord\n  Ford , p0100 ,kept\n",
+        "quoted": bytes([0])
+        + b'Bus,ErrId,ErrInfo\n"Ford","P0100","Line one\nline two, ""quoted"""\nGM,P0101,"a,b"\n',
+        "byte-order-mark-crlf": bytes([0])
+        + b"\xef\xbb\xbfBus,ErrId,ErrInfo\r\nFord,P0100,Air\r\n",
+        "skipped-rows": bytes([0])
+        + b"Bus,ErrId,ErrInfo\n,P0100,no maker\nFord,,no code\nFord\n  Ford , p0100 ,kept\n",
         "not-utf8": bytes([0]) + b"Bus,ErrId,ErrInfo\nCitro\xebn,P0100,D\xe9bit d'air\n",
         "columns-out-of-order": bytes([0]) + b"Note,ErrInfo,ErrId,Bus\nx,Air,P0100,Ford\n",
         "duplicates": bytes([0]) + b"Bus,ErrId,ErrInfo\nFord,P0100,first\nFord,P0100,second\n",
-        "two-inputs": bytes([TWO_INPUTS]) + b"Bus,ErrId,ErrInfo\nFord,P0100,Air\n\fcode;make;meaning\nP0300;GM;Misfire\n",
-        "generic": bytes([GENERIC]) + b"Generic\nBus,ErrId,ErrInfo\nGeneric,P0100,Air\nGeneric,P0300,Misfire\nFord,P0100,Ford air\nGM,U0100,Lost\n",
+        "two-inputs": bytes([TWO_INPUTS])
+        + b"Bus,ErrId,ErrInfo\nFord,P0100,Air\n\fcode;make;meaning\nP0300;GM;Misfire\n",
+        "generic": bytes([GENERIC])
+        + b"Generic\nBus,ErrId,ErrInfo\nGeneric,P0100,Air\nGeneric,P0300,Misfire\n"
+        + b"Ford,P0100,Ford air\nGM,U0100,Lost\n",
         "generic-absent": bytes([GENERIC]) + b"Nobody\nBus,ErrId,ErrInfo\nFord,P0100,Air\n",
         "output-exists": bytes([OUTPUT_EXISTS]) + csv,
         "output-replaced": bytes([OUTPUT_EXISTS | FORCE]) + csv,
         "missing-column": bytes([0]) + b"Bus,Code\nFord,P0100\n",
-        "unterminated-quote": bytes([0]) + b'Bus,ErrId,ErrInfo\nFord,P0100,"never ends\nGM,P0100,x\n',
+        "unterminated-quote": bytes([0])
+        + b'Bus,ErrId,ErrInfo\nFord,P0100,"never ends\nGM,P0100,x\n',
         "stray-quote": bytes([0]) + b'Bus,ErrId,ErrInfo\nFord,P0"100,x\n',
         "empty": bytes([0]),
         "only-line-ends": bytes([TWO_INPUTS]) + b"Bus,ErrId,ErrInfo\n\f\r\n\r\n",
@@ -79,8 +88,12 @@ def make_database(path, sql, *, page_size=1024, wal=False):
 
 
 def table_sql(rows=ROWS):
+    return TABLE + insert_sql(rows)
+
+
+def insert_sql(rows):
     values = ",".join("({}, {}, {})".format(*(sqlite_text(v) for v in row)) for row in rows)
-    return f"create table dtc(Bus text, ErrId text, ErrInfo text); insert into dtc values {values};"
+    return f"insert into dtc values {values};"
 
 
 def sqlite_text(value):
@@ -115,7 +128,7 @@ def wal_with_commits(scratch):
     connection.execute("pragma wal_autocheckpoint = 0")
     connection.executescript(table_sql(ROWS[:2]))
     connection.execute("pragma wal_checkpoint(truncate)")
-    connection.executescript(table_sql(ROWS[2:]).replace("create table dtc(Bus text, ErrId text, ErrInfo text);", ""))
+    connection.executescript(insert_sql(ROWS[2:]))
     parts = read(path), read(path + "-wal"), read(path + "-shm")
     connection.close()
     return parts
@@ -188,6 +201,7 @@ def reader_seeds(scratch, vantrel_import):
         "wal-empty-log": reader_seed(WAL | SHM, checkpointed, b"", b""),
         "wal-no-log-read-only": reader_seed(DATABASE_READ_ONLY, checkpointed),
         "rollback-with-log": reader_seed(WAL, plain, wal_log),
+        "empty-with-log": reader_seed(WAL, b"", wal_log),
         "read-only-stray-log": reader_seed(WAL | DATABASE_READ_ONLY, plain, b"\x00"),
         "half-wal-header": reader_seed(DATABASE_READ_ONLY, bytes(half_wal)),
         "short-wal-header": reader_seed(WAL | DATABASE_READ_ONLY, short_wal, b""),
