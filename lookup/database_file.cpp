@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -92,6 +93,12 @@ std::optional<DatabaseHeader> ReadHeader(const fs::path& file) {
     return DatabaseHeader{wal, pageSize == 1 ? 65536 : pageSize};
 }
 
+fs::path ResolvedPath(const fs::path& file) {
+    std::error_code nowhere;
+    const fs::path resolved = fs::canonical(file, nowhere);
+    return nowhere ? file : resolved;
+}
+
 fs::path Companion(const fs::path& file, const char* suffix) {
     return fs::path(file) += suffix;
 }
@@ -107,7 +114,8 @@ bool LogPresent(const fs::path& file) {
            (!S_ISREG(status.st_mode) || status.st_size > 0);
 }
 
-FilesState StateOfFiles(const fs::path& file) {
+FilesState StateOfFiles(const fs::path& given) {
+    const fs::path file = ResolvedPath(given);
     struct stat status {};
     return {EntryOf(file), EntryOf(Companion(file, "-wal")),
             stat(Companion(file, "-shm").c_str(), &status) == 0};

@@ -24,6 +24,11 @@ struct DatabaseHeader {
 };
 std::optional<DatabaseHeader> ReadHeader(const std::filesystem::path& file);
 
+// The path as SQLite resolves it, every symbolic link followed: SQLite keeps
+// the log, index and journal beside the file a link leads to. The path as
+// given where it leads nowhere.
+std::filesystem::path ResolvedPath(const std::filesystem::path& file);
+
 // The file named by the database's path with SQLite's suffix, "-wal" or "-shm"
 // or "-journal", beside it.
 std::filesystem::path Companion(const std::filesystem::path& file, const char* suffix);
@@ -38,7 +43,8 @@ bool HoldsBytes(const std::filesystem::path& file);
 bool LogPresent(const std::filesystem::path& file);
 
 // Identity, size and time of change of bus.db and its log, and whether its
-// index exists: when any of them changes, another program has written.
+// index exists, beside the file its path resolves to: when any of them
+// changes, another program has written.
 struct FilesState {
     struct Entry {
         bool exists = false;

@@ -140,10 +140,11 @@ void CloseConnection::operator()(sqlite3* connection) const noexcept {
     sqlite3_close_v2(connection);
 }
 
-OpenedDatabase OpenForReading(const fs::path& file) {
-    if (!MakeReadyToOpen(file)) {
+OpenedDatabase OpenForReading(const fs::path& given) {
+    if (!MakeReadyToOpen(given)) {
         return {};
     }
+    const fs::path file = ResolvedPath(given);
     const auto header = ReadHeader(file);
     const bool throughLog = ReadsThroughLog(file, header);
     if (ReadsInPlaceCleanly(file, header)) {

@@ -2,11 +2,12 @@
 
 // How bus.db is opened. Wherever SQLite can read the file in place and clean
 // up after itself, it opens it as usual, with its locks, and follows what other
-// programs write. A WAL database that SQLite could read only by making a log
-// or index it could never remove again (a folder or file the user cannot
-// write, read-only media, one of the two missing or unreadable) is read
-// privately instead: without locks and without making any file, so the caller
-// watches the files and opens again when another program changes them.
+// programs write. A file that SQLite could read only by making a log or index
+// it would not remove again (a folder or file the user cannot write, read-only
+// media, a log with commits but no index, one of the two unreadable), or by
+// deleting a log, is read privately instead: without locks and without making,
+// changing or removing any file, so the caller watches the files and opens
+// again when another program changes them.
 
 #include "database_file.h"
 

@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotOursCase{"UsersReadOnlyHeaderOfTwentyBytesBesideAnEmptyLog",
                     ReadOnly(WithLog(FromBytes("SQLite format 3\0\x02\x00\x02\x02"s), "")), "",
                     Owner::User},
+        // SQLite follows the link, and keeps the log and index beside its target.
+        NotOursCase{"UsersLinkToAWalFileWithALogWithoutIndex",
+                    LinkedTo("codes.db", Without(WithCommitsInTheLog(kWalFord, kKia), "-shm")),
+                    "Ford\nKia\n", Owner::User},
         // SQLite deletes a log beside an empty file, whatever it holds.
         NotOursCase{"UsersEmptyFileBesideALogWithCommits",
                     Emptied(Without(WithCommitsInTheLog(kWalFord, kKia), "-shm")), "",

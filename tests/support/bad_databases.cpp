@@ -158,6 +158,14 @@ DatabaseMaker ReadOnly(DatabaseMaker maker) {
     };
 }
 
+DatabaseMaker LinkedTo(std::string target, DatabaseMaker maker) {
+    return [target, maker](const fs::path& file) {
+        maker(file.parent_path() / target);
+        fs::create_symlink(target, file);
+        return StateBeside(file);
+    };
+}
+
 DatabaseMaker Emptied(DatabaseMaker maker) {
     return [maker](const fs::path& file) {
         maker(file);

@@ -41,6 +41,9 @@ DatabaseMaker Without(DatabaseMaker maker, std::string suffix);
 DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix);
 // What the maker makes, then with bus.db readable by all and writable by none.
 DatabaseMaker ReadOnly(DatabaseMaker maker);
+// What the maker makes under the target's name beside the file, and a
+// symbolic link to it in the file's place.
+DatabaseMaker LinkedTo(std::string target, DatabaseMaker maker);
 // What the maker makes, then bus.db cut to no bytes, as a failed copy leaves it.
 DatabaseMaker Emptied(DatabaseMaker maker);
 // What the maker makes, then with one byte of bus.db set to the value.
