@@ -195,6 +195,14 @@ DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes) {
     };
 }
 
+DatabaseMaker WithIndex(DatabaseMaker maker, std::string bytes) {
+    return [maker, bytes](const fs::path& file) {
+        maker(file);
+        WriteBytes(fs::path(file) += "-shm", bytes);
+        return StateBeside(file);
+    };
+}
+
 DatabaseMaker WithHotJournal(std::string sql, std::string unfinishedSql) {
     return [sql, unfinishedSql](const fs::path& file) {
         MakeDatabase(file, sql);

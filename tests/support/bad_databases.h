@@ -50,6 +50,8 @@ DatabaseMaker Emptied(DatabaseMaker maker);
 DatabaseMaker WithByte(DatabaseMaker maker, std::size_t offset, char value);
 // What the maker makes, then with a log ("-wal") of exactly these bytes beside it.
 DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes);
+// What the maker makes, then with an index ("-shm") of exactly these bytes beside it.
+DatabaseMaker WithIndex(DatabaseMaker maker, std::string bytes);
 // The database made by the SQL, then a writer killed in the middle of the
 // unfinished transaction: its pages already in the file, the committed ones in
 // a hot journal beside it. The program may, as SQLite does, roll the journal
