@@ -202,6 +202,8 @@ def reader_seeds(scratch, vantrel_import):
         "wal-no-log-read-only": reader_seed(DATABASE_READ_ONLY, checkpointed),
         "rollback-with-log": reader_seed(WAL, plain, wal_log),
         "empty-with-log": reader_seed(WAL, b"", wal_log),
+        "read-only-index-beside-other-bytes": reader_seed(WAL | SHM | COMPANIONS_READ_ONLY, plain,
+                                                          b"L" * 64, b""),
         "read-only-stray-log": reader_seed(WAL | DATABASE_READ_ONLY, plain, b"\x00"),
         "half-wal-header": reader_seed(DATABASE_READ_ONLY, bytes(half_wal)),
         "short-wal-header": reader_seed(WAL | DATABASE_READ_ONLY, short_wal, b""),
