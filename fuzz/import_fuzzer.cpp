@@ -69,14 +69,14 @@ bool NamesAPlaceThatExists(std::string_view message, const std::vector<Input>& i
         if (!message.starts_with(input.name + ":")) {
             continue;
         }
-        std::string_view rest = message.substr(input.name.size() + 1);
+        const std::string_view rest = message.substr(input.name.size() + 1);
         if (rest.starts_with(" empty;")) {
             return HoldsNoRecord(input.bytes);
         }
         std::size_t line = 0;
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
-        return error == std::errc() && std::string_view(end, 2) == ": " && line >= 1 &&
-               line <= LineCount(input.bytes);
+        return error == std::errc() && rest.substr(static_cast<std::size_t>(end - rest.data())).starts_with(": ") &&
+               line >= 1 && line <= LineCount(input.bytes);
     }
     if (options.generic && message.starts_with("--generic " + *options.generic + ": ")) {
         return true;
@@ -142,13 +142,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool outputExisted = (flags & 16) != 0;
     options.force = (flags & 32) != 0;
 
-    std::vector<Input> inputs;
+    std::vector<std::string_view> parts;
     if ((flags & 4) != 0) {
         const std::size_t end = std::min(rest.find('\f'), rest.size());
-        inputs.push_back({(folder.Path() / "first.csv").string(), rest.substr(0, end)});
+        parts.push_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    inputs.push_back({(folder.Path() / "second.csv").string(), rest});
+    parts.push_back(rest);
+    std::vector<Input> inputs;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string name = "input" + std::to_string(i + 1) + ".csv";
+        inputs.push_back({(folder.Path() / name).string(), parts[i]});
+    }
     for (const Input& input : inputs) {
         WriteFile(input.name, input.bytes);
         options.inputs.push_back(input.name);
