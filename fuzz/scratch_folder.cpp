@@ -7,6 +7,12 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::uintmax_t kLargestCompared = std::uintmax_t{64} << 20;
+
+}  // namespace
+
 ScratchFolder::ScratchFolder() {
     std::string pattern = (fs::temp_directory_path() / "vantrel-fuzz-XXXXXX").native();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -29,6 +35,8 @@ FolderContents ContentsOf(const fs::path& folder) {
         const std::string name = entry.path().filename().string();
         if (entry.is_symlink()) {
             contents[name] = "(link)";
+        } else if (entry.is_regular_file() && entry.file_size() > kLargestCompared) {
+            contents[name] = "(" + std::to_string(entry.file_size()) + " bytes)";
         } else if (entry.is_regular_file()) {
             contents[name] = ReadFile(entry.path());
         } else {

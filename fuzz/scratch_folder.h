@@ -22,7 +22,10 @@ private:
     std::filesystem::path path_;
 };
 
-// Name → bytes of each regular file; anything else is named by its kind.
+// Name → bytes of each regular file; anything else is named by its kind, and
+// a file larger than any input, which only the code under test can have made
+// (a hot journal rolled back gives bus.db the size it names, sparse), by its
+// size.
 using FolderContents = std::map<std::string, std::string>;
 FolderContents ContentsOf(const std::filesystem::path& folder);
 
