@@ -116,14 +116,15 @@ bool CannotReadInPlace(int result) {
     return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
 }
 
-// A log that holds commits is read by SQLite itself, into memory of its own:
+// A log that holds bytes is read by SQLite itself, into memory of its own:
 // exclusive locking mode keeps its index out of the -shm, and SQLite's
-// "unix-none" VFS takes no locks, which a read-only file could not hold. Without
-// a log, the file alone holds every commit, and "immutable" reads just that.
-// Beside an empty file, where SQLite would delete the log, the file alone is read.
-// Holding no lock, the reader cannot know whether another program is using the
-// log, so SQLite's checkpoint on close, which may delete it, never runs (and
-// SQLite takes a log of one byte, which a torn copy may be, for an empty one).
+// "unix-none" VFS takes no locks, which a read-only file could not hold.
+// Holding no lock, the reader cannot know that no other program is using the
+// log, so SQLite's checkpoint on close, which may delete the log, never runs
+// (LeaveOthersLogAlone would let it run on a log of one byte, a torn copy,
+// which SQLite reports as empty). Without a log, the file alone holds every
+// commit, and "immutable" reads just that; so too beside an empty file, where
+// SQLite would delete the log.
 Connection ReadPrivately(const fs::path& file) {
     if (HoldsBytes(file) && HoldsBytes(Companion(file, "-wal"))) {
         Connection withLog = Open(file.string(), SQLITE_OPEN_READONLY, "unix-none",
