@@ -14,8 +14,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Vantrel shows a manufacturer's definition of an OBD-II diagnostic trouble"
   "code: pick the manufacturer, type a code that begins with P or U, and read"
   "the definition. The definitions come from the SQLite file bus.db beside the"
-  "program, in ${program_folder}. The package puts a copy of its small sample"
-  "there and never replaces a bus.db that the user changed.")
+  "program, in ${program_folder}. The package puts its default there, made"
+  "from two open data sets: 12,801 codes for 38 manufacturers, the generic"
+  "codes under every manufacturer. An upgrade brings new data to a bus.db that"
+  "is still as it came, and never replaces one that the user changed. The data"
+  "sets come along, in /usr/share/vantrel, to make bus.db anew from them.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -24,8 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (in libqt6svg6) and Qt's platform plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
 
-# bus.db is not in the package: postinst copies the sample, prerm takes the
-# copy away again unless the user changed it.
+# bus.db is not in the package: postinst copies default-bus.db, prerm takes
+# the copy away again unless the user changed it; both by the rule of
+# default_bus_db.sh.
+file(READ ${default_bus_db_rule} default_bus_db_functions)
 foreach(script IN ITEMS postinst prerm)
   configure_file(debian/${script}.in debian/${script} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -6,7 +6,8 @@
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 id=$2 version=$3
-source "$(dirname "$0")/layout.sh"
+here=$(dirname "$0")
+source "$here/layout.sh"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -41,31 +42,84 @@ released=$(date -u -d "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S 
 grep -q "<release version=\"$version\" date=\"$released\"/>" \
   "$root/usr/share/metainfo/$id.metainfo.xml" ||
   { echo "the metainfo does not say $version was released on $released"; exit 1; }
-diff -u <(sed -n '/^Permission/,$p' "$(dirname "$0")/../../LICENSE") \
-        <(sed -n '/^License: Expat$/,/^$/{/^ /p}' "$doc/copyright" | sed 's/^ //; s/^\.$//')
+diff -u <(sed -n '/^Permission/,$p' "$here/../../LICENSE") \
+        <(awk -v RS= '/^License: Expat\n/' "$doc/copyright" | sed -n 's/^ //p' | sed 's/^\.$//')
+
+# Every version before this one has the sum of the default it shipped among
+# those an upgrade replaces.
+shipped="$here/../../packaging/shipped_defaults.sha256"
+for earlier in $(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - --all -S Version | tail -n +2); do
+  grep -Eq "^[0-9a-f]{64}  $earlier  " "$shipped" ||
+    { echo "packaging/shipped_defaults.sha256 has no default of version $earlier"; exit 1; }
+done
 
 folder="$root/usr/lib/vantrel"
 db="$folder/bus.db"
 maintainer_script() { DPKG_ROOT="$root" sh "$out/control/$1" "${@:2}"; }
 
-# A new install gets the sample as its bus.db; an unchanged one goes away on
-# upgrade, so the new postinst can copy the new sample.
-maintainer_script postinst configure ""
-cmp "$db" "$folder/sample-bus.db"
-maintainer_script prerm upgrade "$version"
-[ ! -e "$db" ]
-maintainer_script postinst configure "$version"
-cmp "$db" "$folder/sample-bus.db"
+# What bus.db may be before and after a maintainer script: none, empty, link
+# (the user's, to a file of theirs), default (the package's default-bus.db),
+# sample100 (the sample that version 1.0.0 shipped) or own (a file the user
+# made).
+echo "the user's own rows" > "$out/own"
+cp "$build/assets/sample-bus.db" "$out/sample100"
+grep -q "^$(sha256sum < "$out/sample100" | cut -d ' ' -f 1)  1.0.0  sample-bus.db$" "$shipped" ||
+  { echo "this build's sample is not, byte for byte, the one 1.0.0 shipped"; exit 1; }
+file_of() { case $1 in default) echo "$folder/default-bus.db" ;; *) echo "$out/$1" ;; esac; }
+put() {
+  rm -f "$db"
+  case $1 in
+    none) ;;
+    empty) : > "$db" ;;
+    link) ln -s "$out/own" "$db" ;;
+    *) cp "$(file_of "$1")" "$db" ;;
+  esac
+}
+holds() {
+  case $1 in
+    none) [ ! -e "$db" ] && [ ! -L "$db" ] ;;
+    link) [ -L "$db" ] && [ "$(readlink "$db")" = "$out/own" ] ;;
+    *) [ -f "$db" ] && [ ! -L "$db" ] && cmp -s "$db" "$(file_of "$1")" ;;
+  esac
+}
 
-# A bus.db the user changed is neither replaced nor removed.
-echo "the user's own rows" >> "$db"
-cp "$db" "$out/users.db"
-maintainer_script postinst configure "$version"
-maintainer_script prerm remove
-cmp "$db" "$out/users.db"
+failures=0
+script_case() {
+  local name=$1 before=$2 after=$3
+  shift 3
+  put "$before"
+  maintainer_script "$@" >/dev/null
+  if holds "$after"; then
+    echo "ok: $name"
+  else
+    echo "FAILED: $name: $* leaves bus.db not $after"
+    failures=$((failures + 1))
+  fi
+}
 
-# The empty file the program leaves when it finds no bus.db is ours to remove.
-: > "$db"
-maintainer_script prerm remove
-[ ! -e "$db" ]
+#           case                                      before     after      script and arguments
+script_case "a fresh install"                         none       default    postinst configure ""
+script_case "configured again"                        default    default    postinst configure "$version"
+script_case "upgrade over 1.0.0's sample"             sample100  default    postinst configure 1.0.0
+script_case "the empty file the program leaves"       empty      default    postinst configure "$version"
+script_case "upgrade over a file the user made"       own        own        postinst configure 1.0.0
+script_case "upgrade over the user's link"            link       link       postinst configure 1.0.0
+script_case "before an upgrade, unchanged"            default    none       prerm upgrade 1.2.0
+script_case "before an upgrade, 1.0.0's sample"       sample100  none       prerm upgrade 1.2.0
+script_case "removed, unchanged"                      default    none       prerm remove
+script_case "removed, the empty file"                 empty      none       prerm remove
+script_case "removed, a file the user made"           own        own        prerm remove
+script_case "removed, the user's link"                link       link       prerm remove
+
+# A default that cannot be copied fails the configuration; bus.db stays.
+put sample100
+mv "$folder/default-bus.db" "$out/default-bus.db"
+if maintainer_script postinst configure 1.0.0 >/dev/null 2>&1; then
+  echo "FAILED: postinst succeeds without a default to copy"
+  failures=$((failures + 1))
+fi
+holds sample100 || { echo "FAILED: a failed copy changed bus.db"; failures=$((failures + 1)); }
+mv "$out/default-bus.db" "$folder/default-bus.db"
+
+[ "$failures" -eq 0 ]
 echo "package checked: $(basename "$deb")"

@@ -5,7 +5,9 @@ installed_files() {
   echo bin/vantrel
   echo bin/vantrel-import
   echo lib/vantrel/vantrel
-  echo lib/vantrel/sample-bus.db
+  echo lib/vantrel/default-bus.db
+  echo share/vantrel/dtc-makes-a.csv
+  echo share/vantrel/dtc-makes-b.csv
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/icons/hicolor/scalable/apps/$id.svg"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Draws the metainfo's screenshot as the `screenshot` target does and checks
 # that it is a PNG of the size the metainfo gives for it.
-# Usage: screenshot.sh TAKE_SCREENSHOT SAMPLE_DB METAINFO
+# Usage: screenshot.sh TAKE_SCREENSHOT BUS_DB METAINFO
 set -euo pipefail
-tool=$1 sample=$2 metainfo=$3
+tool=$1 database=$2 metainfo=$3
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=offscreen "$tool" "$sample" Ford P0420 "$out/screenshot.png"
+QT_QPA_PLATFORM=offscreen "$tool" "$database" Ford P0420 "$out/screenshot.png"
 
 width=$(sed -n 's/.*<image [^>]*width="\([0-9]*\)".*/\1/p' "$metainfo")
 height=$(sed -n 's/.*<image [^>]*height="\([0-9]*\)".*/\1/p' "$metainfo")
