@@ -2,7 +2,8 @@
 // window's two queries on the file it writes beside the unindexed file of the
 // same rows, in one run:
 //
-//   Import/VantrelImport/<rows>             vantrel-import --quiet OUTPUT CSV, as its own process
+//   Import/VantrelImport/<rows>             vantrel-import --quiet --layout flat OUTPUT CSV, as its
+//                                           own process (the shell's layout)
 //   Import/Sqlite3Shell/<rows>              sqlite3 OUTPUT: create table dtc, .import --csv
 //                                           --skip 1 CSV dtc, create index on (Bus, ErrId)
 //   Lookup/{Indexed,Unindexed}/<rows>/{hit,miss}
@@ -70,7 +71,8 @@ public:
 
     const fs::path& Imported(std::size_t rows) {
         return Made(imported_, rows, "imported-", ".db", [&](const fs::path& file) {
-            if (bench::RunChild({VANTREL_IMPORT, "--quiet", file.string(), Csv(rows).string()})
+            if (bench::RunChild({VANTREL_IMPORT, "--quiet", "--layout", "flat", file.string(),
+                                 Csv(rows).string()})
                     .status != 0) {
                 throw std::runtime_error("vantrel-import failed on " + Csv(rows).string());
             }
@@ -106,7 +108,7 @@ enum class Importer { VantrelImport, Sqlite3Shell };
 
 std::vector<std::string> Command(Importer importer, const fs::path& output, const fs::path& csv) {
     if (importer == Importer::VantrelImport) {
-        return {VANTREL_IMPORT, "--quiet", output.string(), csv.string()};
+        return {VANTREL_IMPORT, "--quiet", "--layout", "flat", output.string(), csv.string()};
     }
     return {SQLITE3_SHELL, output.string(), kShellTable,
             ".import --csv --skip 1 " + csv.string() + " dtc", kShellIndex};

@@ -14,26 +14,6 @@ namespace {
 constexpr const char* kSettings =
     "pragma page_size = 16384; pragma journal_mode = off; pragma synchronous = off";
 
-constexpr const char* kTable = "create table dtc(Bus text, ErrId text, ErrInfo text)";
-constexpr const char* kInsert = "insert into dtc(Bus, ErrId, ErrInfo) values (?1, ?2, ?3)";
-constexpr const char* kIndex = "create index dtc_bus_errid on dtc(Bus, ErrId)";
-
-constexpr const char* kDuplicates =
-    "select (select count(*) from dtc) - (select count(*) from (select 1 from dtc group by Bus, "
-    "ErrId))";
-constexpr const char* kManufacturers = "select count(*) from (select 1 from dtc group by Bus)";
-
-// Every manufacturer but the generic one, crossed with the generic rows,
-// less the codes it has itself. Several generic rows for one code all go
-// across, in their order, so each manufacturer shows the generic one's last.
-constexpr const char* kCopyGeneric =
-    "insert into dtc(Bus, ErrId, ErrInfo) "
-    "select m.Bus, g.ErrId, g.ErrInfo "
-    "from (select Bus from dtc where Bus <> ?1 group by Bus) as m, dtc as g "
-    "where g.Bus = ?1 "
-    "and not exists (select 1 from dtc as own where own.Bus = m.Bus and own.ErrId = g.ErrId) "
-    "order by m.Bus, g.ErrId, g.rowid";
-
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                         SQLITE_STATIC, SQLITE_UTF8);
@@ -49,8 +29,8 @@ void CodeTable::Finalize::operator()(sqlite3_stmt* statement) const noexcept {
     sqlite3_finalize(statement);
 }
 
-CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName)
-    : shownName_(std::move(shownName)) {
+CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName, Layout layout)
+    : sql_(SqlFor(layout)), shownName_(std::move(shownName)) {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     connection_.reset(raw);
@@ -59,9 +39,9 @@ CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName)
     }
     Exec(kSettings);
     Exec("begin");
-    Exec(kTable);
+    Exec(sql_.start);
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(raw, sql_.insert, -1, &insert, nullptr) != SQLITE_OK) {
         Fail("cannot prepare the insert");
     }
     insert_.reset(insert);
@@ -70,11 +50,14 @@ CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName)
 CodeTable::~CodeTable() = default;
 
 void CodeTable::Insert(std::string_view manufacturer, std::string_view code,
-                       std::string_view definition) {
+                       std::string_view definition, bool windowCanLookUp) {
     sqlite3_stmt* insert = insert_.get();
     BindText(insert, 1, manufacturer);
     BindText(insert, 2, code);
     BindText(insert, 3, definition);
+    if (sqlite3_bind_parameter_count(insert) >= 4) {
+        sqlite3_bind_int(insert, 4, windowCanLookUp ? 1 : 0);
+    }
     const int stepped = sqlite3_step(insert);
     sqlite3_reset(insert);
     if (stepped != SQLITE_DONE) {
@@ -82,15 +65,22 @@ void CodeTable::Insert(std::string_view manufacturer, std::string_view code,
     }
 }
 
-void CodeTable::CreateIndex() { Exec(kIndex); }
+void CodeTable::Arrange() { Exec(sql_.arrange); }
 
-std::uint64_t CodeTable::Duplicates() { return Count(kDuplicates); }
+std::uint64_t CodeTable::Duplicates() { return Count(sql_.duplicates); }
 
-std::uint64_t CodeTable::Manufacturers() { return Count(kManufacturers); }
+std::uint64_t CodeTable::Manufacturers() { return Count(sql_.manufacturers); }
+
+std::optional<std::uint64_t> CodeTable::Definitions() {
+    if (sql_.definitions == nullptr) {
+        return std::nullopt;
+    }
+    return Count(sql_.definitions);
+}
 
 std::uint64_t CodeTable::CopyGenericRows(std::string_view generic) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), kCopyGeneric, -1, &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection_.get(), sql_.copyGeneric, -1, &raw, nullptr) != SQLITE_OK) {
         Fail("cannot prepare the generic copies");
     }
     const std::unique_ptr<sqlite3_stmt, Finalize> copy(raw);
@@ -103,6 +93,7 @@ std::uint64_t CodeTable::CopyGenericRows(std::string_view generic) {
 
 void CodeTable::Finish() {
     insert_.reset();
+    Exec(sql_.finish);
     Exec("commit");
     if (sqlite3_close(connection_.get()) != SQLITE_OK) {
         Fail("cannot close");

@@ -71,11 +71,12 @@ private:
         UpperCaseAscii(code_);
         const std::string& definition = record.fields[columns.definition];
 
-        summary_.codesWindowCannotLookUp += !WindowCanLookUp(code_);
+        const bool windowCanLookUp = WindowCanLookUp(code_);
+        summary_.codesWindowCannotLookUp += !windowCanLookUp;
         summary_.notUtf8 +=
             !(IsValidUtf8(manufacturer) && IsValidUtf8(code_) && IsValidUtf8(definition));
         genericRows_ += options_.generic && manufacturer == *options_.generic;
-        table_.Insert(manufacturer, code_, definition);
+        table_.Insert(manufacturer, code_, definition, windowCanLookUp);
         ++summary_.rowsWritten;
     }
 
@@ -108,14 +109,14 @@ ImportSummary Import(const ImportOptions& options, ImportProgress& progress) {
 
     ImportSummary summary;
     TemporaryOutput output(options.output, options.force);
-    CodeTable table(output.Path(), options.output.string());
+    CodeTable table(output.Path(), options.output.string(), options.layout);
     RowWriter writer(options, table, summary);
     for (InputFile& input : inputs) {
         writer.ReadInput(input, progress, total);
     }
 
     progress.Step("indexing");
-    table.CreateIndex();
+    table.Arrange();
     summary.duplicates = table.Duplicates();
     if (options.generic) {
         if (writer.GenericRows() == 0) {
@@ -127,8 +128,10 @@ ImportSummary Import(const ImportOptions& options, ImportProgress& progress) {
         summary.rowsWritten += summary.genericCopies;
     }
     summary.manufacturers = table.Manufacturers();
+    summary.definitionsStored = table.Definitions();
     progress.Step("writing to the disk");
     table.Finish();
     output.Commit();
+    summary.fileBytes = output.Size();
     return summary;
 }

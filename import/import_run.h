@@ -5,6 +5,7 @@
 // output appears under its name only when everything succeeded.
 
 #include "column_map.h"
+#include "file_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct ImportOptions {
     std::vector<std::string> inputs;  // file names, "-" for standard input
     std::optional<std::string> generic;  // the manufacturer whose rows serve all others
     bool force = false;                  // replace an existing output
+    Layout layout = Layout::Compact;
     std::optional<char> delimiter;       // otherwise each input's header line decides
     ColumnNames columns;
 };
@@ -33,13 +35,15 @@ struct SkippedRows {
 
 struct ImportSummary {
     std::uint64_t rowsRead = 0;  // data rows, header lines not counted
-    std::uint64_t rowsWritten = 0;
+    std::uint64_t rowsWritten = 0;  // rows of dtc, generic copies included
     std::uint64_t manufacturers = 0;
     std::uint64_t genericCopies = 0;
     std::uint64_t duplicates = 0;  // rows whose manufacturer and code an earlier row has
     std::array<SkippedRows, kSkipReasons> skipped;  // by SkipReason
     std::uint64_t codesWindowCannotLookUp = 0;
     std::uint64_t notUtf8 = 0;  // rows with bytes that are not UTF-8
+    std::optional<std::uint64_t> definitionsStored;  // compact: each distinct one once
+    std::uint64_t fileBytes = 0;                     // the size of the file written
 };
 
 // How far an import has come, for a progress display.

@@ -23,6 +23,9 @@ constexpr int kUsage = 2;
 const std::map<std::string, char> kDelimiters = {
     {"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
 
+const std::map<std::string, Layout> kLayouts = {{"compact", Layout::Compact},
+                                                {"flat", Layout::Flat}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,12 +37,18 @@ int main(int argc, char** argv) {
     std::string output;
     std::string generic;
     std::string delimiter;
+    std::string layout;
     bool quiet = false;
     app.add_option("--generic", generic,
                    "the manufacturer whose rows also serve every other manufacturer, "
                    "for the codes it has no row of its own for")
         ->option_text("NAME");
     app.add_flag("--force", options.force, "replace OUTPUT when it exists");
+    app.add_option("--layout", layout,
+                   "compact (the default): each manufacturer and definition stored once, "
+                   "dtc a view; flat: dtc a plain indexed table of every row")
+        ->check(CLI::IsMember(kLayouts))
+        ->option_text("compact|flat");
     app.add_flag("-q,--quiet", quiet, "print nothing but errors");
     app.add_option("--delimiter", delimiter,
                    "comma, semicolon or tab; by default each input's header line decides")
@@ -71,6 +80,9 @@ int main(int argc, char** argv) {
     }
     if (!delimiter.empty()) {
         options.delimiter = kDelimiters.at(delimiter);
+    }
+    if (!layout.empty()) {
+        options.layout = kLayouts.at(layout);
     }
 
     RemoveTemporaryOutputOnSignals();

@@ -71,5 +71,9 @@ std::string SummaryText(const ImportSummary& summary, const ImportOptions& optio
          "(not \"P\" or \"U\" and four more characters)");
     Line(out, "rows not valid UTF-8", summary.notUtf8,
          "(the window shows them as Windows-1252)");
+    if (summary.definitionsStored) {
+        Line(out, "distinct definitions", *summary.definitionsStored, "(each stored once)");
+    }
+    Line(out, "file size", summary.fileBytes, "bytes");
     return out.str();
 }

@@ -122,6 +122,11 @@ TemporaryOutput::~TemporaryOutput() {
     }
 }
 
+std::uint64_t TemporaryOutput::Size() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
 void TemporaryOutput::Commit() {
     const auto fail = [this](const std::string& what, int error) {
         throw ImportError(output_.string() + ": " + what + ": " + Reason(error));

@@ -5,6 +5,7 @@
 // OUTPUT stays as it was; an import that fails removes the file again, and one
 // that is interrupted by SIGINT, SIGTERM or SIGHUP does too.
 
+#include <cstdint>
 #include <filesystem>
 
 class TemporaryOutput {
@@ -22,6 +23,9 @@ public:
     // new file gets, rename, sync of the folder. Throws ImportError, leaving
     // OUTPUT as it was.
     void Commit();
+
+    // The file's size in bytes, as far as it is written.
+    std::uint64_t Size() const;
 
 private:
     std::filesystem::path output_;

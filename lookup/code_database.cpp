@@ -15,19 +15,30 @@ constexpr std::string_view kManufacturersQuery = "select bus from dtc group by b
 constexpr std::string_view kDefinitionQuery =
     "select ErrInfo from dtc where Bus = ?1 and ErrId = ?2";
 
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-Statement Prepare(sqlite3* connection, std::string_view sql) {
+sqlite3_stmt* Prepare(sqlite3* connection, std::string_view sql, unsigned flags = 0) {
     sqlite3_stmt* raw = nullptr;
-    if (connection == nullptr) {
-        return Statement(raw);
+    if (connection != nullptr) {
+        sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), flags, &raw,
+                           nullptr);
     }
-    sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    return Statement(raw);
+    return raw;
 }
+
+// A kept statement is reset after each use, whatever happened: a statement
+// left mid-way would hold its read transaction, and so its locks, open.
+class ResetAfterUse {
+public:
+    explicit ResetAfterUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetAfterUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetAfterUse(const ResetAfterUse&) = delete;
+    ResetAfterUse& operator=(const ResetAfterUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
 
 // A column's bytes exactly as stored; NULL reads as the empty text.
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -79,6 +90,19 @@ CodeDatabase CodeDatabase::OpenBesideProgram() {
 CodeDatabase::CodeDatabase(const fs::path& file, std::chrono::milliseconds queryTimeLimit)
     : file_(file), queryTimeLimit_(queryTimeLimit), opened_(OpenForReading(file)) {}
 
+CodeDatabase& CodeDatabase::operator=(CodeDatabase&& other) noexcept {
+    definition_.reset();
+    file_ = std::move(other.file_);
+    queryTimeLimit_ = other.queryTimeLimit_;
+    opened_ = std::move(other.opened_);
+    definition_ = std::move(other.definition_);
+    return *this;
+}
+
+void CodeDatabase::Finalize::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
+
 template <typename Query>
 auto CodeDatabase::Read(Query query) const {
     FollowChanges();
@@ -100,14 +124,24 @@ bool CodeDatabase::FollowChanges() const {
     if (now == *opened_.privateReadOf || !now.database.exists) {
         return false;
     }
+    definition_.reset();
     opened_ = OpenForReading(file_);
     return true;
+}
+
+sqlite3_stmt* CodeDatabase::DefinitionStatement() const {
+    if (!definition_) {
+        definition_.reset(
+            Prepare(opened_.connection.get(), kDefinitionQuery, SQLITE_PREPARE_PERSISTENT));
+    }
+    return definition_.get();
 }
 
 std::vector<std::string> CodeDatabase::Manufacturers() const {
     return Read([this](sqlite3* connection) {
         std::vector<std::string> manufacturers;
-        const Statement statement = Prepare(connection, kManufacturersQuery);
+        const std::unique_ptr<sqlite3_stmt, Finalize> statement(
+            Prepare(connection, kManufacturersQuery));
         if (!statement) {
             return manufacturers;
         }
@@ -126,17 +160,18 @@ std::vector<std::string> CodeDatabase::Manufacturers() const {
 std::string CodeDatabase::Definition(std::string_view manufacturer, std::string_view code) const {
     return Read([&](sqlite3* connection) {
         std::string definition;
-        const Statement statement = Prepare(connection, kDefinitionQuery);
-        if (!statement) {
+        sqlite3_stmt* statement = DefinitionStatement();
+        if (statement == nullptr) {
             return definition;
         }
+        const ResetAfterUse reset(statement);
         QueryDeadline deadline(connection, queryTimeLimit_, [this] { return AllowanceFor(file_); });
-        BindText(statement.get(), 1, manufacturer);
-        BindText(statement.get(), 2, code);
+        BindText(statement, 1, manufacturer);
+        BindText(statement, 2, code);
         // A later row replaces an earlier one: the last match wins.
-        while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
             deadline.RowDelivered();
-            definition = ColumnText(statement.get(), 0);
+            definition = ColumnText(statement, 0);
         }
         return definition;
     });

@@ -5,14 +5,20 @@
 // manufacturers the file knows, and one manufacturer's definition of one code.
 // Texts are byte strings that pass between the file and the caller unchanged.
 // Nothing is reported: every failure ends in the rows gathered so far.
+// The lookup's statement stays prepared from one lookup to the next (a view
+// costs SQLite more to prepare than the lookup itself); it is finalized before
+// its connection closes.
 
 #include "open_for_reading.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct sqlite3_stmt;
 
 // A query that goes this long without progress (query_deadline.h) is ended
 // and counts as failed: a hostile file (a view over an endless recursive
@@ -30,6 +36,9 @@ public:
     // queries on it then come back empty. Tests pass a shorter time limit.
     explicit CodeDatabase(const std::filesystem::path& file,
                           std::chrono::milliseconds queryTimeLimit = kQueryTimeLimit);
+    CodeDatabase(CodeDatabase&&) noexcept = default;
+    CodeDatabase& operator=(CodeDatabase&& other) noexcept;
+    ~CodeDatabase() = default;
 
     // Every distinct manufacturer, in the order the database sorts them.
     std::vector<std::string> Manufacturers() const;
@@ -45,9 +54,18 @@ private:
     template <typename Query>
     auto Read(Query query) const;
     bool FollowChanges() const;
+    // The lookup's statement on the current connection; none when it cannot
+    // be prepared (no table yet), and then tried again on the next lookup.
+    sqlite3_stmt* DefinitionStatement() const;
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const noexcept;
+    };
 
     std::filesystem::path file_;
     std::chrono::milliseconds queryTimeLimit_;
     // Opened again only by FollowChanges, which keeps the answers true to the file.
     mutable OpenedDatabase opened_;
+    // Declared after the connection, so destroyed before it.
+    mutable std::unique_ptr<sqlite3_stmt, Finalize> definition_;
 };

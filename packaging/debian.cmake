@@ -21,6 +21,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "sets come along, in /usr/share/vantrel, to make bus.db anew from them.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# xz, as dpkg-deb itself compresses: the default bus.db packs to a sixth of
+# what gzip makes of it.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine

@@ -110,6 +110,11 @@ constexpr const char* kManyPages =
     "insert into dtc values ('Ford','P0420','Later','');"
     "create index dtc_bus on dtc(Bus);";
 
+// Two manufacturers as vantrel-import writes them by default: dtc a view over
+// the tables of manufacturers, texts and entries.
+constexpr const char* kImportedRows =
+    "Bus,ErrId,ErrInfo\nFord,P0420,Catalyst\nKia,P0420,Kia catalyst\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDatabaseTest,
     testing::Values(
@@ -225,6 +230,26 @@ INSTANTIATE_TEST_SUITE_P(
                                        " from n where i < 50) insert into dtc"
                                        " select 'Kia', 'P0420', printf('%.400c', '.') from n;"),
                         {"Ford"}, "Ford", "Committed"},
+        // SQLite reads no part of a view that names a table that is gone,
+        // though the list itself reads no text.
+        BadDatabaseCase{"CompactFileWithoutItsTexts",
+                        ImportedThen(kImportedRows, "drop table dtc_text"), {}, "", ""},
+        BadDatabaseCase{"CompactViewPointingNowhere",
+                        ImportedThen(kImportedRows, "drop table dtc_entry"), {}, "", ""},
+        // A row whose text is gone reads as NULL, the empty text.
+        BadDatabaseCase{"CompactFileMissingOneText",
+                        ImportedThen(kImportedRows,
+                                     "delete from dtc_text where ErrInfo = 'Kia catalyst'"),
+                        {"Ford", "Kia"}, "Kia", ""},
+        // Triggers run only when someone writes, which the program never does.
+        BadDatabaseCase{"CompactFileWithTriggersThatRaise",
+                        ImportedThen(kImportedRows,
+                                     "drop trigger dtc_insert;"
+                                     "create trigger dtc_insert instead of insert on dtc"
+                                     " begin select raise(abort, 'read only'); end;"
+                                     "create trigger dtc_entry_guard before delete on dtc_entry"
+                                     " begin select raise(fail, 'kept'); end;"),
+                        {"Ford", "Kia"}, "Kia", "Kia catalyst"},
         // A view over an endless recursive query that never yields a row: both
         // the list and the lookup run until their time is up, then end empty.
         BadDatabaseCase{"EndlessView",

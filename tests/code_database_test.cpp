@@ -153,6 +153,16 @@ TEST(CodeDatabaseFile, QueriesLeaveTheFileUnchanged) {
     EXPECT_EQ(left, 1) << "no journal or other file may be left beside bus.db";
 }
 
+TEST(CodeDatabaseFile, TableMadeAfterAFailedLookupIsFound) {
+    TempFolder folder;
+    const fs::path file = folder / "bus.db";
+    MakeDatabase(file, "create table other(x);");
+    const CodeDatabase database(file);
+    EXPECT_EQ(database.Definition("Ford", "P0420"), "");
+    MakeDatabase(file, kTable + "insert into dtc values ('Ford','P0420','Catalyst');"s);
+    EXPECT_EQ(database.Definition("Ford", "P0420"), "Catalyst");
+}
+
 TEST(CodeDatabaseFile, FolderWithNonAsciiName) {
     TempFolder folder;
     const fs::path inner = folder / "Werkstatt Müller – 診断";

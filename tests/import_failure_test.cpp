@@ -241,6 +241,32 @@ TEST(ImportOutput, AFullDiskLeavesTheOldOutput) {
     EXPECT_EQ(StateOf(folder / "disk"), state);
 }
 
+// A compact import gathers the rows in SQLite's temporary files first, in the
+// folder SQLITE_TMPDIR names: when that one fills up, the output stays as it was.
+TEST(ImportOutput, AFullTemporaryFolderLeavesTheOldOutput) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to mount a small file system";
+    }
+    TempFolder folder;
+    const SmallDisk disk(folder / "disk");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    WriteBytes(folder / "in.csv", ManyRows(20'000));  // about 2 MB
+    MakeDatabase(folder / "bus.db", "create table dtc(Bus, ErrId, ErrInfo);"
+                                    "insert into dtc values ('Ford','P0420','old');");
+    const FolderState state = StateOf(folder.path());
+
+    const ProgramRun run =
+        RunProgram({"/usr/bin/env", "SQLITE_TMPDIR=" + (folder / "disk").string(), kImport,
+                    "--force", "bus.db", "in.csv"},
+                   {.workingFolder = folder.path()});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_NE(run.error.find("bus.db: cannot write: database or disk is full"), std::string::npos)
+        << run.error;
+    EXPECT_EQ(StateOf(folder.path()), state);
+}
+
 // An import that ends part-way, while it reads rows from a pipe: the old
 // output stays byte for byte. SIGKILL leaves the unfinished file under its
 // hidden name (nothing can remove it then); the signals a user sends remove it.

@@ -26,7 +26,7 @@ struct DialectCase {
     const char* name;
     std::map<std::string, std::string> files;  // name -> bytes, in the working folder
     std::vector<std::string> arguments;        // after OUTPUT
-    std::vector<CodeRow> expected;             // in rowid order
+    std::vector<CodeRow> expected;             // in input order
     std::map<std::string, std::uint64_t> counts{};  // summary label -> number
     std::string standardInput{};
 };
@@ -45,7 +45,7 @@ TEST_P(DialectTest, WritesTheRowsAsMeant) {
 
     ASSERT_EQ(run.status, 0) << run.error;
     EXPECT_EQ(run.error, "") << "no progress when standard error is no terminal";
-    EXPECT_EQ(RowsOf(folder / "bus.db"), GetParam().expected);
+    EXPECT_EQ(RowsOf(folder / "bus.db"), InKeyOrder(GetParam().expected));
     for (const auto& [label, number] : GetParam().counts) {
         EXPECT_EQ(SummaryCount(run.output, label), number) << label << " in\n" << run.output;
     }
@@ -131,13 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--bus-column", "Hersteller", "--code-column", "fehlercode",
                      "--definition-column", "Bedeutung", "in.csv"},
                     {{"Ford", "P0420", "Katalysator"}}},
+        // One code of one manufacturer in each input, so that their order shows.
         DialectCase{"SeveralInputsAndStandardInputInOrder",
-                    {{"a.csv", kHeader + "Ford,P0420,a\n"s},
-                     {"b.tsv", "code\tmake\tmeaning\nP0420\tHonda\tb\n"}},
+                    {{"a.csv", kHeader + "Ford,P0420,a\nKia,P0420,k\n"s},
+                     {"b.tsv", "code\tmake\tmeaning\nP0420\tFord\tb\n"}},
                     {"a.csv", "-", "b.tsv"},
-                    {{"Ford", "P0420", "a"}, {"Kia", "P0420", "stdin"}, {"Honda", "P0420", "b"}},
-                    {{"rows read", 3}},
-                    "dtc;make;description\nP0420;Kia;stdin\n"}),
+                    {{"Ford", "P0420", "a"}, {"Kia", "P0420", "k"}, {"Ford", "P0420", "stdin"},
+                     {"Ford", "P0420", "b"}},
+                    {{"rows read", 4}, {"duplicates", 2}},
+                    "dtc;make;description\nP0420;Ford;stdin\n"}),
     kCaseName);
 
 // A file of rows for several manufacturers with "Generic" among them.
@@ -148,14 +150,28 @@ constexpr const char* kWithGeneric =
     "Ford,P1000,OBD Systems Readiness Test Not Complete\n"
     "Generic,P0300,Random Misfire Detected\n"
     "Honda,P1456,EVAP Leak\n"
+    "Generic,B1000,Body code\n"
     "Ford,P0420,Ford's own catalyst text\n";
 
-TEST(ImportGeneric, EveryOtherManufacturerGetsTheCodesItLacksAndKeepsItsOwn) {
+struct LayoutCase {
+    const char* name;
+    std::vector<std::string> option;  // the layout's command-line option
+    std::uint64_t genericCopies;
+    std::vector<CodeRow> rows;  // InKeyOrder
+    // Of the generic code the window cannot look up, the copy another
+    // manufacturer gets: the whole row in flat, none in compact.
+    std::string copiedCodeTheWindowCannotAsk;
+};
+
+class ImportGeneric : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ImportGeneric, EveryOtherManufacturerGetsTheCodesItLacksAndKeepsItsOwn) {
     TempFolder folder;
     WriteBytes(folder / "in.csv", kWithGeneric);
-    const ProgramRun run =
-        RunProgram({kImport, "--generic", "Generic", (folder / "bus.db").string(),
-                    (folder / "in.csv").string()});
+    std::vector<std::string> arguments = {kImport, "--generic", "Generic"};
+    arguments.insert(arguments.end(), GetParam().option.begin(), GetParam().option.end());
+    arguments.insert(arguments.end(), {(folder / "bus.db").string(), (folder / "in.csv").string()});
+    const ProgramRun run = RunProgram(arguments);
     ASSERT_EQ(run.status, 0) << run.error;
 
     const CodeDatabase database(folder / "bus.db");
@@ -166,37 +182,84 @@ TEST(ImportGeneric, EveryOtherManufacturerGetsTheCodesItLacksAndKeepsItsOwn) {
     EXPECT_EQ(database.Definition("Honda", "P0300"), "Random Misfire Detected");
     EXPECT_EQ(database.Definition("Honda", "P1000"), "") << "only the generic rows go across";
     EXPECT_EQ(database.Definition("Generic", "P0420"), "Catalyst Efficiency Below Threshold");
-    // Ford gets both P0300 rows; Honda both P0300 rows and P0420.
-    EXPECT_EQ(SummaryCount(run.output, "generic copies"), 5u) << run.output;
-    EXPECT_EQ(SummaryCount(run.output, "rows written"), 11u) << run.output;
-    EXPECT_EQ(RowsOf(folder / "bus.db").size(), 11u);
+    EXPECT_EQ(database.Definition("Honda", "B1000"), GetParam().copiedCodeTheWindowCannotAsk);
+    EXPECT_EQ(SummaryCount(run.output, "generic copies"), GetParam().genericCopies) << run.output;
+    EXPECT_EQ(SummaryCount(run.output, "rows written"), GetParam().rows.size()) << run.output;
+    EXPECT_EQ(RowsOf(folder / "bus.db"), GetParam().rows);
 }
 
-TEST(ImportGeneric, WithoutTheOptionNothingIsCopied) {
+TEST_P(ImportGeneric, WithoutTheOptionNothingIsCopied) {
     TempFolder folder;
     WriteBytes(folder / "in.csv", kWithGeneric);
-    ASSERT_EQ(RunProgram({kImport, (folder / "bus.db").string(), (folder / "in.csv").string()})
-                  .status,
-              0);
+    std::vector<std::string> arguments = {kImport};
+    arguments.insert(arguments.end(), GetParam().option.begin(), GetParam().option.end());
+    arguments.insert(arguments.end(), {(folder / "bus.db").string(), (folder / "in.csv").string()});
+    ASSERT_EQ(RunProgram(arguments).status, 0);
     EXPECT_EQ(CodeDatabase(folder / "bus.db").Definition("Honda", "P0420"), "");
-    EXPECT_EQ(RowsOf(folder / "bus.db").size(), 6u);
+    EXPECT_EQ(RowsOf(folder / "bus.db").size(), 7u);
 }
 
-TEST(ImportDuplicates, AllKeptInInputOrderSoTheWindowShowsTheLast) {
+const std::vector<CodeRow> kOwnRows = {
+    {"Ford", "P0420", "Ford's own catalyst text"},
+    {"Ford", "P1000", "OBD Systems Readiness Test Not Complete"},
+    {"Generic", "B1000", "Body code"},
+    {"Generic", "P0300", "old text"},
+    {"Generic", "P0300", "Random Misfire Detected"},
+    {"Generic", "P0420", "Catalyst Efficiency Below Threshold"},
+    {"Honda", "P1456", "EVAP Leak"},
+};
+
+std::vector<CodeRow> WithCopies(const std::vector<CodeRow>& copies) {
+    std::vector<CodeRow> rows = kOwnRows;
+    rows.insert(rows.end(), copies.begin(), copies.end());
+    return InKeyOrder(rows);
+}
+
+// Flat copies every generic row; compact only the last of each code the window
+// can look up, which is all the window ever shows.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ImportGeneric,
+    testing::Values(
+        LayoutCase{"Compact",
+                   {},
+                   3,
+                   WithCopies({{"Ford", "P0300", "Random Misfire Detected"},
+                               {"Honda", "P0300", "Random Misfire Detected"},
+                               {"Honda", "P0420", "Catalyst Efficiency Below Threshold"}}),
+                   ""},
+        LayoutCase{"Flat",
+                   {"--layout", "flat"},
+                   7,
+                   WithCopies({{"Ford", "B1000", "Body code"},
+                               {"Ford", "P0300", "old text"},
+                               {"Ford", "P0300", "Random Misfire Detected"},
+                               {"Honda", "B1000", "Body code"},
+                               {"Honda", "P0300", "old text"},
+                               {"Honda", "P0300", "Random Misfire Detected"},
+                               {"Honda", "P0420", "Catalyst Efficiency Below Threshold"}}),
+                   "Body code"}),
+    kCaseName);
+
+class ImportDuplicates : public testing::TestWithParam<std::string> {};
+
+TEST_P(ImportDuplicates, AllKeptInInputOrderSoTheWindowShowsTheLast) {
     TempFolder folder;
     WriteBytes(folder / "in.csv", kHeader + "Ford,P0420,first\nHonda,P0420,other\n"
                                             "Ford,P0420,second\nFord,p0420 ,third\n"s);
-    const ProgramRun run = RunProgram({kImport, (folder / "bus.db").string(),
-                                       (folder / "in.csv").string()});
+    const ProgramRun run = RunProgram({kImport, "--layout", GetParam(),
+                                       (folder / "bus.db").string(), (folder / "in.csv").string()});
     ASSERT_EQ(run.status, 0) << run.error;
     EXPECT_EQ(RowsOf(folder / "bus.db"),
               (std::vector<CodeRow>{{"Ford", "P0420", "first"},
-                                    {"Honda", "P0420", "other"},
                                     {"Ford", "P0420", "second"},
-                                    {"Ford", "P0420", "third"}}));
+                                    {"Ford", "P0420", "third"},
+                                    {"Honda", "P0420", "other"}}));
     EXPECT_EQ(CodeDatabase(folder / "bus.db").Definition("Ford", "P0420"), "third");
     EXPECT_EQ(SummaryCount(run.output, "duplicates"), 2u) << run.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ImportDuplicates, testing::Values("compact", "flat"),
+                         [](const auto& info) { return info.param; });
 
 // The first text of every row a query gives, joined by "|".
 std::string Ask(const fs::path& file, const std::string& sql) {
@@ -217,11 +280,22 @@ std::string Ask(const fs::path& file, const std::string& sql) {
     return answer;
 }
 
-TEST(ImportRoundTrip, TheWindowReadsTheFileThroughItsIndex) {
+struct RoundTripCase {
+    const char* name;
+    std::string layout;
+    std::string lookupPlan;  // EXPLAIN QUERY PLAN, its rows joined by "|"
+    std::string listPlan;
+    std::string dtcSql;      // dtc's entry in the schema
+};
+
+class ImportRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ImportRoundTrip, TheWindowReadsTheFileThroughItsIndex) {
     TempFolder folder;
     WriteBytes(folder / "in.csv", kHeader + "Toyota,P0171,System Too Lean\nFord,P0420,Catalyst\n"
                                             "BMW,U0100,Lost Communication With ECM\n"s);
-    ASSERT_EQ(RunProgram({kImport, (folder / "bus.db").string(), (folder / "in.csv").string()})
+    ASSERT_EQ(RunProgram({kImport, "--layout", GetParam().layout, (folder / "bus.db").string(),
+                          (folder / "in.csv").string()})
                   .status,
               0);
     const fs::path file = folder / "bus.db";
@@ -236,16 +310,36 @@ TEST(ImportRoundTrip, TheWindowReadsTheFileThroughItsIndex) {
     EXPECT_EQ(ReadBytes(file), before);
 
     EXPECT_EQ(Ask(file, "explain query plan select ErrInfo from dtc where Bus = ?1 and ErrId = ?2"),
-              "SEARCH dtc USING INDEX dtc_bus_errid (Bus=? AND ErrId=?)");
+              GetParam().lookupPlan);
     EXPECT_EQ(Ask(file, "explain query plan select bus from dtc group by bus order by bus"),
-              "SCAN dtc USING COVERING INDEX dtc_bus_errid");
+              GetParam().listPlan);
     // A rollback journal: bytes 18 and 19 of the header are 1 (2 would be WAL).
     EXPECT_EQ(before.substr(18, 2), "\x01\x01"s);
     EXPECT_EQ(Ask(file, "pragma journal_mode"), "delete");
     EXPECT_EQ(Ask(file, "pragma integrity_check"), "ok");
-    EXPECT_EQ(Ask(file, "select sql from sqlite_schema where name = 'dtc'"),
-              "CREATE TABLE dtc(Bus text, ErrId text, ErrInfo text)");
+    EXPECT_EQ(Ask(file, "pragma freelist_count"), "0");
+    EXPECT_EQ(Ask(file, "select sql from sqlite_schema where name = 'dtc'"), GetParam().dtcSql);
 }
+
+// Compact: the list walks the manufacturers' index and each one's range of
+// entries, reading no text and sorting nothing; a lookup searches by key.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ImportRoundTrip,
+    testing::Values(
+        RoundTripCase{"Compact", "compact",
+                      "SEARCH m USING COVERING INDEX sqlite_autoindex_dtc_make_1 (Bus=?)|"
+                      "SEARCH e USING PRIMARY KEY (MakeId=? AND ErrId=?)|"
+                      "CORRELATED SCALAR SUBQUERY 3|"
+                      "SEARCH dtc_text USING INTEGER PRIMARY KEY (rowid=?)",
+                      "SCAN m USING COVERING INDEX sqlite_autoindex_dtc_make_1|"
+                      "SEARCH e USING PRIMARY KEY (MakeId=?)",
+                      "CREATE VIEW dtc(Bus, ErrId, ErrInfo) as  select m.Bus, e.ErrId, (select "
+                      "ErrInfo from dtc_text where id = e.TextId)  from dtc_make as m cross join "
+                      "dtc_entry as e on e.MakeId = m.id"},
+        RoundTripCase{"Flat", "flat", "SEARCH dtc USING INDEX dtc_bus_errid (Bus=? AND ErrId=?)",
+                      "SCAN dtc USING COVERING INDEX dtc_bus_errid",
+                      "CREATE TABLE dtc(Bus text, ErrId text, ErrInfo text)"}),
+    kCaseName);
 
 struct ProgressCase {
     const char* name;

@@ -30,7 +30,7 @@ std::string Joined(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         line += (line.empty() ? "" : ",") + name;
     }
-    return line + '\n';
+    return line;
 }
 
 std::string ReadLine(int from) {
@@ -53,11 +53,16 @@ std::string ReadLine(int from) {
         _exit(2);
     }
     const CodeDatabase database(file);
-    std::string line = Joined(database.Manufacturers());
+    // A lookup beside each list: its statement is kept from one lookup to the
+    // next, and must follow the connection when it is opened again.
+    const auto listAndLookUp = [&database] {
+        return Joined(database.Manufacturers()) + ":" + database.Definition("Kia", "P0420") + "\n";
+    };
+    std::string line = listAndLookUp();
     [[maybe_unused]] auto written = write(report, line.data(), line.size());
     char word = 0;
     [[maybe_unused]] const auto heard = read(go, &word, 1);
-    line = Joined(database.Manufacturers());
+    line = listAndLookUp();
     written = write(report, line.data(), line.size());
     _exit(0);
 }
@@ -98,11 +103,11 @@ TEST_P(PrivateReadTest, NextQueryAnswersFromTheFileAsItNowIs) {
     close(go[0]);
     close(report[1]);
 
-    EXPECT_EQ(ReadLine(report[0]), "Ford\n");
+    EXPECT_EQ(ReadLine(report[0]), "Ford:\n");
     EXPECT_FALSE(fs::exists(fs::path(file_) += "-wal")) << "the reader made a log";
     sqlite3* const other = GetParam().change(file_);
     EXPECT_EQ(write(go[1], "g", 1), 1);
-    EXPECT_EQ(ReadLine(report[0]), "Ford,Kia\n");
+    EXPECT_EQ(ReadLine(report[0]), "Ford,Kia:y\n");
     sqlite3_close(other);
 
     close(go[1]);

@@ -74,6 +74,16 @@ TEST_F(SharedDatabaseTest, RowsAddedBetweenLookupsAreFound) {
     EXPECT_EQ(LookUp("P0420"), "Catalyst Below Threshold");
 }
 
+// The lookup's statement is kept from one lookup to the next; a new schema
+// between them is read as it now is.
+TEST_F(SharedDatabaseTest, TableTurnedIntoAViewBetweenLookupsIsReadAsAView) {
+    EXPECT_EQ(LookUp("P0420"), "Catalyst");
+    Other("alter table dtc rename to codes;"
+          "create view dtc(Bus, ErrId, ErrInfo) as"
+          " select Bus, ErrId, 'View: ' || ErrInfo from codes;");
+    EXPECT_EQ(LookUp("P0420"), "View: Catalyst");
+}
+
 TEST_F(SharedDatabaseTest, FileReplacedThroughRenameKeepsAnsweringFromTheOpenedOne) {
     const fs::path replacement = folder_ / "bus.db.new";
     MakeDatabase(replacement, "create table dtc(Bus, ErrId, ErrInfo);"

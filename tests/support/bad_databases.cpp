@@ -1,6 +1,7 @@
 #include "bad_databases.h"
 
 #include "fixture_files.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -43,6 +44,18 @@ bool Run(sqlite3* connection, const std::string& sql) {
 
 DatabaseMaker FromSql(std::string sql) {
     return [sql](const fs::path& file) {
+        MakeDatabase(file, sql);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker ImportedThen(std::string csv, std::string sql) {
+    return [csv, sql](const fs::path& file) {
+        const TempFolder input;
+        WriteBytes(input / "in.csv", csv);
+        const ProgramRun run =
+            RunProgram({VANTREL_IMPORT, "--quiet", file.string(), (input / "in.csv").string()});
+        EXPECT_EQ(run.status, 0) << run.error;
         MakeDatabase(file, sql);
         return StateBeside(file);
     };

@@ -15,6 +15,9 @@ using DatabaseMaker = std::function<FolderState(const std::filesystem::path& fil
 
 // A database made by running the SQL.
 DatabaseMaker FromSql(std::string sql);
+// The file vantrel-import writes of the CSV text in its default layout, then
+// changed by the SQL, as someone's hand might.
+DatabaseMaker ImportedThen(std::string csv, std::string sql);
 // A file holding exactly these bytes.
 DatabaseMaker FromBytes(std::string bytes);
 // An empty folder where the file should be.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -31,7 +33,7 @@ std::vector<CodeRow> RowsOf(const std::filesystem::path& file) {
         return rows;
     }
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, "select Bus, ErrId, ErrInfo from dtc order by rowid", -1,
+    if (sqlite3_prepare_v2(connection, "select Bus, ErrId, ErrInfo from dtc order by Bus, ErrId", -1,
                            &statement, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(connection);
         return rows;
@@ -41,6 +43,13 @@ std::vector<CodeRow> RowsOf(const std::filesystem::path& file) {
                         ColumnBytes(statement, 2)});
     }
     sqlite3_finalize(statement);
+    return rows;
+}
+
+std::vector<CodeRow> InKeyOrder(std::vector<CodeRow> rows) {
+    std::ranges::stable_sort(rows, [](const CodeRow& a, const CodeRow& b) {
+        return std::tie(a.bus, a.code) < std::tie(b.bus, b.code);
+    });
     return rows;
 }
 
