@@ -9,6 +9,7 @@
 //   bit 3     --generic
 //   bit 4     OUTPUT exists before the import
 //   bit 5     --force
+//   bit 6     --layout flat, otherwise compact
 //
 // Checked after each import: only ImportError escapes; its message names an
 // input and a line that input has (or the input that is empty, the --generic
@@ -141,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool outputExisted = (flags & 16) != 0;
     options.force = (flags & 32) != 0;
+    options.layout = (flags & 64) != 0 ? Layout::Flat : Layout::Compact;
 
     std::vector<std::string_view> parts;
     if ((flags & 4) != 0) {

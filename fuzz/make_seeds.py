@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Options byte of the importer's inputs.
 COMMA, SEMICOLON, TAB = 1, 2, 3
-TWO_INPUTS, GENERIC, OUTPUT_EXISTS, FORCE = 4, 8, 16, 32
+TWO_INPUTS, GENERIC, OUTPUT_EXISTS, FORCE, FLAT = 4, 8, 16, 32, 64
 
 # Flags byte of the reader's inputs.
 WAL, SHM, JOURNAL = 1, 2, 4
@@ -46,6 +46,7 @@ def import_seeds():
     )
     return {
         "plain": bytes([0]) + csv,
+        "plain-flat": bytes([FLAT]) + csv,
         "comma-given": bytes([COMMA]) + csv,
         "semicolon": bytes([0])
         + b"make;code;description\r\nFord;P0100;Air flow\r\nGM;p0300;Misfire\r\n",
@@ -65,6 +66,10 @@ def import_seeds():
         "generic": bytes([GENERIC])
         + b"Generic\nBus,ErrId,ErrInfo\nGeneric,P0100,Air\nGeneric,P0300,Misfire\n"
         + b"Ford,P0100,Ford air\nGM,U0100,Lost\n",
+        "generic-flat": bytes([GENERIC | FLAT])
+        + b"Generic\nBus,ErrId,ErrInfo\nGeneric,P0100,Air\nFord,P0300,Misfire\nFord,P0100,Own\n",
+        "duplicates-flat": bytes([FLAT])
+        + b"Bus,ErrId,ErrInfo\nFord,P0100,first\nFord,P0100,second\n",
         "generic-absent": bytes([GENERIC]) + b"Nobody\nBus,ErrId,ErrInfo\nFord,P0100,Air\n",
         "output-exists": bytes([OUTPUT_EXISTS]) + csv,
         "output-replaced": bytes([OUTPUT_EXISTS | FORCE]) + csv,
@@ -177,9 +182,12 @@ def reader_seeds(scratch, vantrel_import):
     csv = os.path.join(scratch, "codes.csv")
     with open(csv, "w") as f:
         f.write("Bus,ErrId,ErrInfo\nFord,P0100,Air\nGM,P0300,Misfire\nGeneric,U0100,Lost\n")
-    imported = os.path.join(scratch, "imported.db")
-    subprocess.run([vantrel_import, "--quiet", "--generic", "Generic", imported, csv], check=True)
-    imported = read(imported)
+    imported = {}
+    for layout in ("compact", "flat"):
+        path = os.path.join(scratch, f"imported-{layout}.db")
+        subprocess.run([vantrel_import, "--quiet", "--layout", layout, "--generic", "Generic",
+                        path, csv], check=True)
+        imported[layout] = read(path)
 
     # A header that says WAL in byte 19 alone, and one cut after its write version.
     half_wal = bytearray(plain)
@@ -214,7 +222,8 @@ def reader_seeds(scratch, vantrel_import):
         "view-endless": reader_seed(DATABASE_READ_ONLY, endless),
         "view-endless-no-rows": reader_seed(0, endless_empty),
         "huge-text": reader_seed(0, huge),
-        "imported": reader_seed(0, imported),
+        "imported": reader_seed(0, imported["compact"]),
+        "imported-flat": reader_seed(0, imported["flat"]),
     }
 
 
