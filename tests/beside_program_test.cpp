@@ -175,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotOursCase{"UsersWalLogWithoutIndex",
                     Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"), "Ford\nKia\n",
                     Owner::User},
+        // SQLite removes an index it made only with the log it can write.
+        NotOursCase{"UsersWalFileBesideAReadOnlyEmptyLog",
+                    ReadOnlyBeside(Without(WithEmptyLog(kWalFord), "-shm"), "-wal"), "Ford\n",
+                    Owner::User},
         // SQLite reads through any log that holds bytes, whatever the header
         // says; these bytes are no log, so the file alone is read. A log of
         // one byte is one torn by a copy.

@@ -44,6 +44,9 @@ DatabaseMaker Without(DatabaseMaker maker, std::string suffix);
 DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix);
 // What the maker makes, then with bus.db readable by all and writable by none.
 DatabaseMaker ReadOnly(DatabaseMaker maker);
+// What the maker makes, then with the file of that suffix beside it readable by
+// all and writable by none.
+DatabaseMaker ReadOnlyBeside(DatabaseMaker maker, std::string suffix);
 // What the maker makes under the target's name beside the file, and a
 // symbolic link to it in the file's place.
 DatabaseMaker LinkedTo(std::string target, DatabaseMaker maker);
