@@ -207,6 +207,7 @@ def reader_seeds(scratch, vantrel_import):
         "wal-commits-unreadable-index": reader_seed(WAL | SHM | SHM_UNREADABLE,
                                                     wal_database, wal_log, wal_index),
         "wal-empty-log": reader_seed(WAL | SHM, checkpointed, b"", b""),
+        "wal-read-only-empty-log": reader_seed(WAL | COMPANIONS_READ_ONLY, checkpointed, b""),
         "wal-no-log-read-only": reader_seed(DATABASE_READ_ONLY, checkpointed),
         "rollback-with-log": reader_seed(WAL, plain, wal_log),
         "empty-with-log": reader_seed(WAL, b"", wal_log),
