@@ -98,12 +98,18 @@ bool ReadsInPlaceCleanly(const fs::path& file, const std::optional<DatabaseHeade
         return true;
     }
     const fs::path log = Companion(file, "-wal");
-    if (fs::exists(log) && fs::exists(Companion(file, "-shm"))) {
+    // An index the user cannot write SQLite only reads; one that no writer
+    // has set up, beside a log it cannot make sense of, it retries for some
+    // ten seconds a query, past any time limit, and then reads nothing.
+    if (fs::exists(log) && access(Companion(file, "-shm").c_str(), R_OK | W_OK) == 0) {
         return true;
     }
+    // With a log there that it may only read, SQLite skips the checkpoint,
+    // and the index it made stays.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     return !HoldsBytes(log) && access(file.c_str(), W_OK) == 0 &&
-           access(folder.c_str(), W_OK) == 0;
+           access(folder.c_str(), W_OK) == 0 &&
+           (access(log.c_str(), F_OK) != 0 || access(log.c_str(), W_OK) == 0);
 }
 
 // What SQLite answers when a WAL database's log or index can be neither

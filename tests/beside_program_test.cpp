@@ -164,10 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Owner::UserFolder},
         NotOursCase{"WalFileOfRootWithItsFilesInTheUsersFolder",
                     WithCommitsInTheLog(kWalFord, kKia), "Ford\nKia\n", Owner::UserFolder},
+        // An index the user cannot write SQLite only reads; one that no
+        // writer has set up, beside bytes that are no log, it would retry for
+        // some ten seconds a query, and then read nothing.
+        NotOursCase{"IndexOfRootBesideOtherBytesInTheUsersFolder",
+                    WithIndex(WithLog(FromSql(kFord), std::string(64, 'L')), ""), "Ford\n",
+                    Owner::UserFolder},
         // The user may write it all, but an index SQLite made beside a log
         // that holds commits would stay, as the log does.
         NotOursCase{"UsersWalLogWithoutIndex",
                     Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"), "Ford\nKia\n",
+                    Owner::User},
+        // SQLite removes an index it made only with the log it can write.
+        NotOursCase{"UsersWalFileBesideAReadOnlyEmptyLog",
+                    ReadOnlyBeside(Without(WithEmptyLog(kWalFord), "-shm"), "-wal"), "Ford\n",
                     Owner::User},
         // SQLite reads through any log that holds bytes, whatever the header
         // says; these bytes are no log, so the file alone is read. A log of

@@ -171,6 +171,15 @@ DatabaseMaker ReadOnly(DatabaseMaker maker) {
     };
 }
 
+DatabaseMaker ReadOnlyBeside(DatabaseMaker maker, std::string suffix) {
+    return [maker, suffix](const fs::path& file) {
+        maker(file);
+        fs::permissions(fs::path(file) += suffix,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        return StateBeside(file);
+    };
+}
+
 DatabaseMaker LinkedTo(std::string target, DatabaseMaker maker) {
     return [target, maker](const fs::path& file) {
         maker(file.parent_path() / target);
@@ -204,6 +213,14 @@ DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes) {
     return [maker, bytes](const fs::path& file) {
         maker(file);
         WriteBytes(fs::path(file) += "-wal", bytes);
+        return StateBeside(file);
+    };
+}
+
+DatabaseMaker WithIndex(DatabaseMaker maker, std::string bytes) {
+    return [maker, bytes](const fs::path& file) {
+        maker(file);
+        WriteBytes(fs::path(file) += "-shm", bytes);
         return StateBeside(file);
     };
 }

@@ -44,6 +44,9 @@ DatabaseMaker Without(DatabaseMaker maker, std::string suffix);
 DatabaseMaker OwnerOnly(DatabaseMaker maker, std::string suffix);
 // What the maker makes, then with bus.db readable by all and writable by none.
 DatabaseMaker ReadOnly(DatabaseMaker maker);
+// What the maker makes, then with the file of that suffix beside it readable by
+// all and writable by none.
+DatabaseMaker ReadOnlyBeside(DatabaseMaker maker, std::string suffix);
 // What the maker makes under the target's name beside the file, and a
 // symbolic link to it in the file's place.
 DatabaseMaker LinkedTo(std::string target, DatabaseMaker maker);
@@ -53,6 +56,8 @@ DatabaseMaker Emptied(DatabaseMaker maker);
 DatabaseMaker WithByte(DatabaseMaker maker, std::size_t offset, char value);
 // What the maker makes, then with a log ("-wal") of exactly these bytes beside it.
 DatabaseMaker WithLog(DatabaseMaker maker, std::string bytes);
+// What the maker makes, then with an index ("-shm") of exactly these bytes beside it.
+DatabaseMaker WithIndex(DatabaseMaker maker, std::string bytes);
 // The database made by the SQL, then a writer killed in the middle of the
 // unfinished transaction: its pages already in the file, the committed ones in
 // a hot journal beside it. The program may, as SQLite does, roll the journal
