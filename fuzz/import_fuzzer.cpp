@@ -76,8 +76,9 @@ bool NamesAPlaceThatExists(std::string_view message, const std::vector<Input>& i
         }
         std::size_t line = 0;
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
-        return error == std::errc() && rest.substr(static_cast<std::size_t>(end - rest.data())).starts_with(": ") &&
-               line >= 1 && line <= LineCount(input.bytes);
+        const std::string_view after = rest.substr(static_cast<std::size_t>(end - rest.data()));
+        return error == std::errc() && after.starts_with(": ") && line >= 1 &&
+               line <= LineCount(input.bytes);
     }
     if (options.generic && message.starts_with("--generic " + *options.generic + ": ")) {
         return true;

@@ -6,9 +6,9 @@
 Writes the named seeds below in place of each corpus folder's contents, every
 one of them kept: SQLite is not built for coverage, so seeds that read
 different files through the same code of ours would look alike to libFuzzer.
-Then, when given, the inputs a fuzzing run found (its corpus folders) are
-merged in with libFuzzer's -merge=1, which adds only those that reach code
-the corpus does not yet. The input layouts are described at the top of
+Then, when given, the inputs a fuzzing run found (its corpus folders) of up
+to 16 KiB are merged in with libFuzzer's -merge=1, which adds only those that
+reach code the corpus does not yet. The input layouts are described at the top of
 fuzz/import_fuzzer.cpp and fuzz/reader_fuzzer.cpp.
 """
 
@@ -228,14 +228,24 @@ def reader_seeds(scratch, vantrel_import):
     }
 
 
-def write_and_merge(seeds, fuzzer, corpus, found):
+# Found inputs larger than this are left out of the merge, to keep the corpora
+# small: most are seeds with a few bytes changed.
+LARGEST_MERGED = 16384
+
+
+def write_and_merge(seeds, fuzzer, corpus, found, scratch):
     shutil.rmtree(corpus, ignore_errors=True)
     os.makedirs(corpus)
     for name, seed in seeds.items():
         with open(os.path.join(corpus, name), "wb") as f:
             f.write(seed)
     if found:
-        subprocess.run([fuzzer, "-merge=1", corpus, found], check=True,
+        small = os.path.join(scratch, os.path.basename(corpus) + "-found")
+        os.makedirs(small)
+        for name in os.listdir(found):
+            if os.path.getsize(os.path.join(found, name)) <= LARGEST_MERGED:
+                shutil.copy(os.path.join(found, name), small)
+        subprocess.run([fuzzer, "-merge=1", corpus, small], check=True,
                        stderr=subprocess.DEVNULL)
 
 
@@ -246,10 +256,10 @@ def main():
     import_found, reader_found = sys.argv[3:5] if len(sys.argv) == 5 else (None, None)
     with tempfile.TemporaryDirectory() as scratch:
         write_and_merge(import_seeds(), os.path.join(build, "fuzz", "import_fuzzer"),
-                        os.path.join(HERE, "corpus", "import"), import_found)
+                        os.path.join(HERE, "corpus", "import"), import_found, scratch)
         write_and_merge(reader_seeds(scratch, vantrel_import),
                         os.path.join(build, "fuzz", "reader_fuzzer"),
-                        os.path.join(HERE, "corpus", "reader"), reader_found)
+                        os.path.join(HERE, "corpus", "reader"), reader_found, scratch)
 
 
 if __name__ == "__main__":
