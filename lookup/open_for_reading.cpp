@@ -105,11 +105,16 @@ bool ReadsInPlaceCleanly(const fs::path& file, const std::optional<DatabaseHeade
         return true;
     }
     // With a log there that it may only read, SQLite skips the checkpoint,
-    // and the index it made stays.
+    // and the index it made stays; with an index there that it may only read,
+    // the log it made stays.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const auto absentOrWritable = [](const fs::path& companion) {
+        return access(companion.c_str(), F_OK) != 0 ||
+               access(companion.c_str(), R_OK | W_OK) == 0;
+    };
     return !HoldsBytes(log) && access(file.c_str(), W_OK) == 0 &&
-           access(folder.c_str(), W_OK) == 0 &&
-           (access(log.c_str(), F_OK) != 0 || access(log.c_str(), W_OK) == 0);
+           access(folder.c_str(), W_OK) == 0 && absentOrWritable(log) &&
+           absentOrWritable(Companion(file, "-shm"));
 }
 
 // What SQLite answers when a WAL database's log or index can be neither

@@ -175,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotOursCase{"UsersWalLogWithoutIndex",
                     Without(WithCommitsInTheLog(kWalFord, kKia), "-shm"), "Ford\nKia\n",
                     Owner::User},
+        // SQLite removes a log it made only with the index it can write.
+        NotOursCase{"UsersWalFileBesideAReadOnlyIndex",
+                    ReadOnlyBeside(Without(WithEmptyLog(kWalFord), "-wal"), "-shm"), "Ford\n",
+                    Owner::User},
         // SQLite removes an index it made only with the log it can write.
         NotOursCase{"UsersWalFileBesideAReadOnlyEmptyLog",
                     ReadOnlyBeside(Without(WithEmptyLog(kWalFord), "-shm"), "-wal"), "Ford\n",
