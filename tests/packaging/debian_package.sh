@@ -24,6 +24,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins libcsv3; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || { echo "Depends lacks $package: $depends"; exit 1; }
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+  { echo "Recommends is not qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"; exit 1; }
 
 diff -u <(installed_files "$id" | sort) \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort)
