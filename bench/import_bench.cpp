@@ -40,7 +40,7 @@ namespace {
 constexpr std::array<std::size_t, 2> kImportSizes = {100'000, 1'000'000};
 constexpr std::size_t kQueryRows = 1'000'000;
 
-// The same statements the README gives for making a bus.db with the shell.
+// The same statements docs/benchmarks.md gives for making a bus.db with the shell.
 constexpr const char* kShellTable = "create table dtc(Bus text, ErrId text, ErrInfo text)";
 constexpr const char* kShellIndex = "create index dtc_bus_errid on dtc(Bus, ErrId)";
 

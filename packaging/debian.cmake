@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine
 # (in libqt6svg6) and Qt's platform plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
+# Qt's Wayland platform: without it the program runs through XWayland in a
+# Wayland session, and Qt warns at every start (docs/desktops.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # bus.db is not in the package: postinst copies default-bus.db, prerm takes
 # the copy away again unless the user changed it; both by the rule of

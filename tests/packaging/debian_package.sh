@@ -24,6 +24,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins libcsv3; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || { echo "Depends lacks $package: $depends"; exit 1; }
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+  { echo "Recommends is not qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"; exit 1; }
 
 diff -u <(installed_files "$id" | sort) \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort)
@@ -84,32 +86,44 @@ holds() {
 }
 
 failures=0
+# says: what the script prints: nothing, or why, one line that names bus.db
+# and says that the user's file stays (dpkg itself would only warn that the
+# folder is not empty).
 script_case() {
-  local name=$1 before=$2 after=$3
-  shift 3
+  local name=$1 before=$2 after=$3 says=$4 output
+  shift 4
   put "$before"
-  maintainer_script "$@" >/dev/null
-  if holds "$after"; then
-    echo "ok: $name"
-  else
+  output=$(maintainer_script "$@")
+  if ! holds "$after"; then
     echo "FAILED: $name: $* leaves bus.db not $after"
     failures=$((failures + 1))
+  elif [ "$says" = nothing ] && [ -n "$output" ]; then
+    echo "FAILED: $name: $* says '$output'"
+    failures=$((failures + 1))
+  elif [ "$says" = why ] && { [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] ||
+         [[ $output != "$db "*"made or changed by hand, so it stays"* ]]; }; then
+    echo "FAILED: $name: $* does not say in one line why $db stays: '$output'"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name${output:+: $output}"
   fi
 }
 
-#           case                                      before     after      script and arguments
-script_case "a fresh install"                         none       default    postinst configure ""
-script_case "configured again"                        default    default    postinst configure "$version"
-script_case "upgrade over 1.0.0's sample"             sample100  default    postinst configure 1.0.0
-script_case "the empty file the program leaves"       empty      default    postinst configure "$version"
-script_case "upgrade over a file the user made"       own        own        postinst configure 1.0.0
-script_case "upgrade over the user's link"            link       link       postinst configure 1.0.0
-script_case "before an upgrade, unchanged"            default    none       prerm upgrade 1.2.0
-script_case "before an upgrade, 1.0.0's sample"       sample100  none       prerm upgrade 1.2.0
-script_case "removed, unchanged"                      default    none       prerm remove
-script_case "removed, the empty file"                 empty      none       prerm remove
-script_case "removed, a file the user made"           own        own        prerm remove
-script_case "removed, the user's link"                link       link       prerm remove
+#           case                                      before     after      says     script and arguments
+script_case "a fresh install"                         none       default    nothing  postinst configure ""
+script_case "configured again"                        default    default    nothing  postinst configure "$version"
+script_case "upgrade over 1.0.0's sample"             sample100  default    nothing  postinst configure 1.0.0
+script_case "the empty file the program leaves"       empty      default    nothing  postinst configure "$version"
+script_case "upgrade over a file the user made"       own        own        why      postinst configure 1.0.0
+script_case "upgrade over the user's link"            link       link       why      postinst configure 1.0.0
+script_case "before an upgrade, unchanged"            default    none       nothing  prerm upgrade 1.2.0
+script_case "before an upgrade, 1.0.0's sample"       sample100  none       nothing  prerm upgrade 1.2.0
+script_case "before an upgrade, a file the user made" own        own        nothing  prerm upgrade 1.2.0
+script_case "removed, unchanged"                      default    none       nothing  prerm remove
+script_case "removed, the empty file"                 empty      none       nothing  prerm remove
+script_case "removed, none there"                     none       none       nothing  prerm remove
+script_case "removed, a file the user made"           own        own        why      prerm remove
+script_case "removed, the user's link"                link       link       why      prerm remove
 
 # A default that cannot be copied fails the configuration; bus.db stays.
 put sample100

@@ -130,4 +130,40 @@ install_case "over an earlier install, unchanged"  earlier  default-bus.db      
 install_case "over an earlier install, changed"    own      default-bus.db       own
 install_case "over a link the user put there"      link     default-bus.db       link
 
+# The sample-bus.db that 1.0.0 installed goes while it is that sample, byte for
+# byte; changed, or where bus.db leads to it, it stays.
+cp "$build/assets/sample-bus.db" "$work/sample100"
+cat "$work/sample100" "$work/own" > "$work/sample_changed"
+sample_case() {
+  local name=$1 before=$2 sample_before=$3 after=$4 sample_after=$5
+  local prefix="$work/prefix" folder="$work/prefix/lib/vantrel"
+  rm -rf "$prefix" && mkdir -p "$folder"
+  if [ "$before" = "link to the sample" ]; then
+    ln -s sample-bus.db "$folder/bus.db"
+  else
+    put "$folder/bus.db" "$before"
+  fi
+  cp "$work/$sample_before" "$folder/sample-bus.db"
+  cmake --install "$build" --prefix "$prefix" --component bus_db >/dev/null
+  if [ "$after" = default ]; then
+    check "install over 1.0.0, $name: bus.db" "$folder/bus.db" "$default_db"
+  elif [ "$after" = "link to the sample" ]; then
+    if [ -L "$folder/bus.db" ] && [ "$(readlink "$folder/bus.db")" = sample-bus.db ]; then
+      echo "ok: install over 1.0.0, $name: bus.db"
+    else
+      echo "FAILED: install over 1.0.0, $name: the link changed"
+      failures=$((failures + 1))
+    fi
+  else
+    check "install over 1.0.0, $name: bus.db" "$folder/bus.db" "$(file_of "$after")"
+  fi
+  check "install over 1.0.0, $name: sample-bus.db" "$folder/sample-bus.db" "$(file_of "$sample_after")"
+}
+
+#           case                               bus.db               sample-bus.db   bus.db after         sample-bus.db after
+sample_case "both as they came"                sample100            sample100       default              none
+sample_case "bus.db the user's own"            own                  sample100       own                  none
+sample_case "the sample changed"               sample100            sample_changed  default              sample_changed
+sample_case "bus.db a link to the sample"      "link to the sample" sample100       "link to the sample" sample100
+
 [ "$failures" -eq 0 ]

@@ -31,7 +31,7 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
 done
 
 # bus.db made anew from the installed data and a row of one's own, as the
-# README shows: the new manufacturer gets the generic codes too.
+# docs/installing.md shows: the new manufacturer gets the generic codes too.
 printf 'make,code,meaning\nTesla,p0a80,Replace Hybrid Battery Pack\n' |
   "$prefix/bin/vantrel-import" --quiet --generic Generic "$prefix/imported.db" \
     "$prefix"/share/vantrel/dtc-makes-{a,b}.csv -

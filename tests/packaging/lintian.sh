@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a fresh folder and runs lintian on it: any
 # error or warning fails. Informational and pedantic tags are shown, not
-# failed on; README's packaging section says which ones stay and why.
+# failed on; docs/installing.md says which ones stay and why.
 # Usage: lintian.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
