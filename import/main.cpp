@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,20 @@ const std::map<std::string, char> kDelimiters = {
 
 const std::map<std::string, Layout> kLayouts = {{"compact", Layout::Compact},
                                                 {"flat", Layout::Flat}};
+
+// Whether --check comes before the arguments end ("--" ends the options).
+bool CheckRequested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            return false;
+        }
+        if (argument == "--check") {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -81,7 +96,11 @@ int main(int argc, char** argv) {
     app.add_option("OUTPUT", output,
                    "the SQLite file to write; with --check, the first input")
         ->required();
-    app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input");
+    CLI::Option* inputs =
+        app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input");
+    // Required for an import, so that options that take several values leave
+    // it its files; --check reads OUTPUT as its first input.
+    inputs->required(!CheckRequested(argc, argv));
 
     try {
         app.parse(argc, argv);
@@ -90,9 +109,6 @@ int main(int argc, char** argv) {
     }
     if (check) {
         options.inputs.insert(options.inputs.begin(), output);
-    } else if (options.inputs.empty()) {
-        app.exit(CLI::RequiredError("INPUT"));
-        return kUsage;
     }
     options.output = output;
     if (!generic.empty()) {
