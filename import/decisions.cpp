@@ -5,6 +5,7 @@
 #include "row_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
@@ -97,7 +98,12 @@ Decision Parse(const std::string& fileName, std::size_t number, std::string_view
             std::all_of(scope.begin() + colon + 1, scope.end(),
                         [](char c) { return c >= '0' && c <= '9'; })) {
             decision.file = scope.substr(0, colon);
-            decision.row = std::stoul(scope.substr(colon + 1));
+            std::size_t row = 0;
+            const char* digits = scope.data() + colon + 1;
+            if (std::from_chars(digits, scope.data() + scope.size(), row).ec != std::errc()) {
+                throw fail("no such line: " + scope.substr(colon + 1));
+            }
+            decision.row = row;
         }
     }
     for (std::size_t i = 2; i < split.words.size(); ++i) {

@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptyReason", "leave-out a.csv --\n", "1: a decision ends with -- and its reason"},
         RefusedCase{"NoScope", "leave-out -- why\n",
                     "1: a decision begins with a verb and a scope (*, FILE or FILE:LINE)"},
+        RefusedCase{"LineTooLarge", "leave-out a.csv:99999999999999999999999 -- why\n",
+                    "1: no such line: 99999999999999999999999"},
         RefusedCase{"UnknownVerb", "drop a.csv -- why\n", "1: no such verb: drop"},
         RefusedCase{"UnknownWord", "leave-out a.csv maker=Audi -- why\n",
                     "1: not a word a decision takes: maker=Audi (make=, if=, text= or to=)"},
