@@ -23,6 +23,8 @@ struct ImportOptions {
     Layout layout = Layout::Compact;
     std::optional<char> delimiter;       // otherwise each input's header line decides
     ColumnNames columns;
+    bool squeezeSpaces = false;  // line breaks, tabs and runs of spaces in definitions: one space
+    std::optional<std::filesystem::path> decisions;  // a decisions file (decisions.h)
 };
 
 enum class SkipReason { NoManufacturer, NoCode, TooFewFields };
@@ -42,6 +44,10 @@ struct ImportSummary {
     std::array<SkippedRows, kSkipReasons> skipped;  // by SkipReason
     std::uint64_t codesWindowCannotLookUp = 0;
     std::uint64_t notUtf8 = 0;  // rows with bytes that are not UTF-8
+    std::uint64_t textsSqueezed = 0;  // by --squeeze-spaces or a decision
+    std::optional<std::uint64_t> leftOut;  // rows, by the decisions
+    std::uint64_t mended = 0;              // texts, by the decisions
+    std::uint64_t given = 0;               // rows a family's members got, by the decisions
     std::optional<std::uint64_t> definitionsStored;  // compact: each distinct one once
     std::uint64_t fileBytes = 0;                     // the size of the file written
 };

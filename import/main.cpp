@@ -1,6 +1,7 @@
 // vantrel-import: builds a bus.db for Vantrel from CSV or TSV files.
 // The options and what is printed; the work is in import_run.
 
+#include "check_run.h"
 #include "import_error.h"
 #include "import_run.h"
 #include "progress_line.h"
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +27,20 @@ const std::map<std::string, char> kDelimiters = {
 
 const std::map<std::string, Layout> kLayouts = {{"compact", Layout::Compact},
                                                 {"flat", Layout::Flat}};
+
+// Whether --check comes before the arguments end ("--" ends the options).
+bool CheckRequested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            return false;
+        }
+        if (argument == "--check") {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -39,6 +55,8 @@ int main(int argc, char** argv) {
     std::string delimiter;
     std::string layout;
     bool quiet = false;
+    bool check = false;
+    std::string decisions;
     app.add_option("--generic", generic,
                    "the manufacturer whose rows also serve every other manufacturer, "
                    "for the codes it has no row of its own for")
@@ -65,14 +83,32 @@ int main(int argc, char** argv) {
                    "the header name of the definition column, in place of "
                    "ErrInfo, description, definition, meaning")
         ->option_text("NAME");
-    app.add_option("OUTPUT", output, "the SQLite file to write")->required();
-    app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input")
+    app.add_flag("--squeeze-spaces", options.squeezeSpaces,
+                 "line breaks, tabs and runs of spaces inside a definition become one space, "
+                 "and definitions are trimmed");
+    app.add_option("--decisions", decisions,
+                   "a file of decisions that change or leave out rows, or accept what --check "
+                   "finds in them")
+        ->option_text("FILE");
+    app.add_flag("--check", check,
+                 "write nothing: read every file named as an input, and report each "
+                 "suspicious row as FILE:LINE: what (status 1 when there is one)");
+    app.add_option("OUTPUT", output,
+                   "the SQLite file to write; with --check, the first input")
         ->required();
+    CLI::Option* inputs =
+        app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input");
+    // Required for an import, so that options that take several values leave
+    // it its files; --check reads OUTPUT as its first input.
+    inputs->required(!CheckRequested(argc, argv));
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsage;
+    }
+    if (check) {
+        options.inputs.insert(options.inputs.begin(), output);
     }
     options.output = output;
     if (!generic.empty()) {
@@ -83,6 +119,20 @@ int main(int argc, char** argv) {
     }
     if (!layout.empty()) {
         options.layout = kLayouts.at(layout);
+    }
+    if (!decisions.empty()) {
+        options.decisions = decisions;
+    }
+
+    if (check) {
+        try {
+            return Check(options, std::cout) == 0 ? 0 : kFailed;
+        } catch (const ImportError& error) {
+            std::cerr << "vantrel-import: " << error.what() << '\n';
+        } catch (const std::bad_alloc&) {
+            std::cerr << "vantrel-import: out of memory\n";
+        }
+        return kFailed;
     }
 
     RemoveTemporaryOutputOnSignals();

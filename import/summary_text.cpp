@@ -71,6 +71,15 @@ std::string SummaryText(const ImportSummary& summary, const ImportOptions& optio
          "(not \"P\" or \"U\" and four more characters)");
     Line(out, "rows not valid UTF-8", summary.notUtf8,
          "(the window shows them as Windows-1252)");
+    if (options.squeezeSpaces || summary.textsSqueezed > 0) {
+        Line(out, "texts squeezed", summary.textsSqueezed,
+             "(line breaks, tabs and runs of spaces made one space)");
+    }
+    if (summary.leftOut) {
+        Line(out, "rows left out", *summary.leftOut, "(by the decisions)");
+        Line(out, "texts mended", summary.mended, "(by the decisions)");
+        Line(out, "rows given to family members", summary.given, "(by the decisions)");
+    }
     if (summary.definitionsStored) {
         Line(out, "distinct definitions", *summary.definitionsStored, "(each stored once)");
     }

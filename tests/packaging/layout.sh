@@ -8,6 +8,7 @@ installed_files() {
   echo lib/vantrel/default-bus.db
   echo share/vantrel/dtc-makes-a.csv
   echo share/vantrel/dtc-makes-b.csv
+  echo share/vantrel/decisions.txt
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/icons/hicolor/scalable/apps/$id.svg"

@@ -1,0 +1,198 @@
+// vantrel-import --decisions and --squeeze-spaces: small CSV files and a
+// decisions file, imported, and the rows the file then holds, one case for
+// each verb; and decisions files it refuses, with the line it refuses.
+
+#include "support/fixture_files.h"
+#include "support/imported_file.h"
+#include "support/named_case.h"
+#include "support/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace std::string_literals;
+
+namespace {
+
+using ::PrintTo;
+
+const std::string kImport = VANTREL_IMPORT;
+constexpr const char* kHeader = "Bus,ErrId,ErrInfo\n";
+
+struct DecisionCase {
+    const char* name;
+    std::string decisions;  // the file's text; none when empty
+    std::vector<std::string> options;
+    std::vector<CodeRow> expected;  // in input order
+    std::map<std::string, std::uint64_t> counts{};  // summary label -> number
+};
+
+// Two inputs: a.csv, then b.csv.
+const std::string kA = kHeader +
+                       "Honda,P1705,TCM A/T Gear Position Switch Circuit Shorted\n"s +
+                       "Audi,P0300,\"Worn out spark plugs,\n  ignition wires\"\n"
+                       "Generic,P1682,P1684\n"
+                       "Chrysler,P1281,Engine Is Cold Too Long\n";
+const std::string kB = kHeader +
+                       "Honda,P1705,Automatic Transaxle\nHonda,P1706,Automatic Transaxle\n"s +
+                       "Honda,P1707,Automatic Transaxle\nHonda,P1708,Automatic Transaxle\n"
+                       "Honda,P1709,Automatic Transaxle\n"
+                       "Audi,P1600,ower Supply  (B+)\n"
+                       "Dodge / Chrysler / Jeep,P1281,Engine is cold too long\n"
+                       "Dodge / Chrysler / Jeep,P1282,Fuel pump relay control circuit\n";
+
+class DecisionTest : public testing::TestWithParam<DecisionCase> {};
+
+TEST_P(DecisionTest, ImportsTheRowsAsDecided) {
+    TempFolder folder;
+    WriteBytes(folder / "a.csv", kA);
+    WriteBytes(folder / "b.csv", kB);
+    std::vector<std::string> arguments{kImport};
+    if (!GetParam().decisions.empty()) {
+        WriteBytes(folder / "decisions.txt", GetParam().decisions);
+        arguments.insert(arguments.end(), {"--decisions", "decisions.txt"});
+    }
+    arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+    arguments.insert(arguments.end(), {"bus.db", "a.csv", "b.csv"});
+    const ProgramRun run = RunProgram(arguments, {.workingFolder = folder.path()});
+
+    ASSERT_EQ(run.status, 0) << run.error;
+    std::vector<CodeRow> rows = RowsOf(folder / "bus.db");
+    // Only the rows the case is about: Honda's catch-alls are the same in all.
+    std::erase_if(rows, [](const CodeRow& row) { return row.code > "P1705" && row.bus == "Honda"; });
+    EXPECT_EQ(rows, InKeyOrder(GetParam().expected));
+    for (const auto& [label, number] : GetParam().counts) {
+        EXPECT_EQ(SummaryCount(run.output, label), number) << label << " in\n" << run.output;
+    }
+}
+
+const std::vector<CodeRow> kAsTheyCome = {
+    {"Honda", "P1705", "TCM A/T Gear Position Switch Circuit Shorted"},
+    {"Audi", "P0300", "Worn out spark plugs,\n  ignition wires"},
+    {"Generic", "P1682", "P1684"},
+    {"Chrysler", "P1281", "Engine Is Cold Too Long"},
+    {"Honda", "P1705", "Automatic Transaxle"},
+    {"Audi", "P1600", "ower Supply  (B+)"},
+    {"Dodge / Chrysler / Jeep", "P1281", "Engine is cold too long"},
+    {"Dodge / Chrysler / Jeep", "P1282", "Fuel pump relay control circuit"},
+};
+
+std::vector<CodeRow> With(std::vector<CodeRow> rows, std::size_t index, CodeRow row) {
+    rows[index] = std::move(row);
+    return rows;
+}
+
+std::vector<CodeRow> Without(std::vector<CodeRow> rows, std::size_t index) {
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecisionTest,
+    testing::Values(
+        DecisionCase{"NoDecisions", "", {}, kAsTheyCome},
+        DecisionCase{"SqueezeSpacesOption",
+                     "",
+                     {"--squeeze-spaces"},
+                     With(With(kAsTheyCome, 1, {"Audi", "P0300", "Worn out spark plugs, ignition wires"}),
+                          5, {"Audi", "P1600", "ower Supply (B+)"}),
+                     {{"texts squeezed", 2}}},
+        DecisionCase{"SqueezeSpacesInOneFile",
+                     "squeeze-spaces b.csv -- b's layout\n",
+                     {},
+                     With(kAsTheyCome, 5, {"Audi", "P1600", "ower Supply (B+)"}),
+                     {{"texts squeezed", 1}}},
+        DecisionCase{"LeaveOutAMakeOfOneFile",
+                     "# comments and blank lines\n\nleave-out a.csv make=Audi -- cause lists\n",
+                     {},
+                     Without(kAsTheyCome, 1),
+                     {{"rows left out", 1}}},
+        DecisionCase{"LeaveOutOnlyACode",
+                     "leave-out * if=only-a-code -- another code\n",
+                     {},
+                     Without(kAsTheyCome, 2)},
+        DecisionCase{"LeaveOutOneRow",
+                     "leave-out b.csv:7 -- this row\n",
+                     {},
+                     Without(kAsTheyCome, 5)},
+        DecisionCase{"PrefixTheRowFirstThenTheRule",
+                     "prefix b.csv:7 text=\"P \" -- a word of its own\n"
+                     "prefix b.csv if=lower-case text=P -- lost P\n",
+                     {},
+                     With(kAsTheyCome, 5, {"Audi", "P1600", "P ower Supply  (B+)"}),
+                     {{"texts mended", 1}}},
+        DecisionCase{"PrefixLowerCase",
+                     "prefix * if=lower-case text=P -- lost P\n",
+                     {},
+                     With(kAsTheyCome, 5, {"Audi", "P1600", "Power Supply  (B+)"})},
+        DecisionCase{"PreferSpecific",
+                     "prefer-specific * -- the specific text shows\n",
+                     {},
+                     Without(kAsTheyCome, 4),
+                     {{"rows left out", 1}}},
+        DecisionCase{"GiveAFamilysRowsToItsMembers",
+                     "give * make=\"Dodge / Chrysler / Jeep\" to=Chrysler,Dodge,Jeep -- one family\n",
+                     {},
+                     {{"Honda", "P1705", "TCM A/T Gear Position Switch Circuit Shorted"},
+                      {"Audi", "P0300", "Worn out spark plugs,\n  ignition wires"},
+                      {"Generic", "P1682", "P1684"},
+                      {"Chrysler", "P1281", "Engine Is Cold Too Long"},
+                      {"Honda", "P1705", "Automatic Transaxle"},
+                      {"Audi", "P1600", "ower Supply  (B+)"},
+                      {"Dodge", "P1281", "Engine is cold too long"},
+                      {"Jeep", "P1281", "Engine is cold too long"},
+                      {"Chrysler", "P1282", "Fuel pump relay control circuit"},
+                      {"Dodge", "P1282", "Fuel pump relay control circuit"},
+                      {"Jeep", "P1282", "Fuel pump relay control circuit"}},
+                     {{"rows given to family members", 5}, {"rows left out", 2}}},
+        DecisionCase{"AcceptChangesNothing",
+                     "accept * if=conflict -- the later row shows\n",
+                     {},
+                     kAsTheyCome,
+                     {{"rows left out", 0}}}),
+    kCaseName);
+
+struct RefusedCase {
+    const char* name;
+    std::string decisions;
+    std::string message;  // after "vantrel-import: decisions.txt:"
+};
+
+class RefusedDecisionTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedDecisionTest, NamesTheLineAndWritesNothing) {
+    TempFolder folder;
+    WriteBytes(folder / "a.csv", kA);
+    WriteBytes(folder / "decisions.txt", GetParam().decisions);
+    const ProgramRun run = RunProgram({kImport, "--decisions", "decisions.txt", "bus.db", "a.csv"},
+                                      {.workingFolder = folder.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.error, "vantrel-import: decisions.txt:" + GetParam().message +
+                             "\nvantrel-import: nothing written\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "bus.db"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedDecisionTest,
+    testing::Values(
+        RefusedCase{"NoReason", "# first\nleave-out a.csv make=Audi\n",
+                    "2: a decision ends with -- and its reason"},
+        RefusedCase{"EmptyReason", "leave-out a.csv --\n", "1: a decision ends with -- and its reason"},
+        RefusedCase{"NoScope", "leave-out -- why\n",
+                    "1: a decision begins with a verb and a scope (*, FILE or FILE:LINE)"},
+        RefusedCase{"LineTooLarge", "leave-out a.csv:99999999999999999999999 -- why\n",
+                    "1: no such line: 99999999999999999999999"},
+        RefusedCase{"UnknownVerb", "drop a.csv -- why\n", "1: no such verb: drop"},
+        RefusedCase{"UnknownWord", "leave-out a.csv maker=Audi -- why\n",
+                    "1: not a word a decision takes: maker=Audi (make=, if=, text= or to=)"},
+        RefusedCase{"UnknownFinding", "accept a.csv if=typo -- why\n", "1: no such finding: typo"},
+        RefusedCase{"AcceptWithoutKind", "accept a.csv -- why\n",
+                    "1: accept names the finding it accepts with if="},
+        RefusedCase{"LeaveOutCopies", "leave-out a.csv if=copy -- why\n",
+                    "1: only accept takes if=copy or if=conflict"},
+        RefusedCase{"PrefixWithoutText", "prefix a.csv -- why\n", "1: prefix takes text="},
+        RefusedCase{"GiveWithoutMembers", "give * make=X -- why\n", "1: give takes make= and to="}),
+    kCaseName);
+
+}  // namespace
