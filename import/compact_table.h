@@ -3,7 +3,8 @@
 // The compact layout's writer (file_layout.h). Definitions go into dtc_text as
 // they come, each distinct one once, numbered in the order first read; the
 // entries are gathered in memory and written to dtc_entry in key order at the
-// end, so that its pages come out full:
+// end, so that its pages come out full. Both go 64 rows to an INSERT: SQLite's
+// set-up of a statement costs about as much as the insert of a row. In memory:
 //
 //   definitions  a hash of each stored text and its number, in a table of
 //                8-byte slots at most half full (hash_numbers.h); a text
@@ -11,9 +12,10 @@
 //   entries      manufacturer, code and definition by number, 16 bytes a row
 //   names        each manufacturer and code once
 //
-// A sort in SQLite's temporary tables did the same in a third of the memory,
-// but at three to five times the time of a flat import on a million distinct
-// definitions.
+// Numbering the rows with window functions over SQLite's temporary tables
+// took a third of the memory but four to five times the time of a flat
+// import on a million distinct definitions: SQLite sets up each partition
+// anew, and nearly every definition and code is one.
 
 #include "hash_numbers.h"
 
