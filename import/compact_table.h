@@ -13,7 +13,7 @@
 //   names        each manufacturer and code once
 //
 // Numbering the rows with window functions over SQLite's temporary tables
-// took a third of the memory but four to five times the time of a flat
+// took less than half the memory but four to five times the time of a flat
 // import on a million distinct definitions: SQLite sets up each partition
 // anew, and nearly every definition and code is one.
 
