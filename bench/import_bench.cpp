@@ -4,6 +4,8 @@
 //
 //   Import/VantrelImport/<rows>             vantrel-import --quiet --layout flat OUTPUT CSV, as its
 //                                           own process (the shell's layout)
+//   Import/VantrelImportCompact/<rows>      vantrel-import --quiet OUTPUT CSV: the compact layout,
+//                                           on definitions nearly all different
 //   Import/Sqlite3Shell/<rows>              sqlite3 OUTPUT: create table dtc, .import --csv
 //                                           --skip 1 CSV dtc, create index on (Bus, ErrId)
 //   Lookup/{Indexed,Unindexed}/<rows>/{hit,miss}
@@ -104,11 +106,14 @@ Files& TheFiles() {
     return files;
 }
 
-enum class Importer { VantrelImport, Sqlite3Shell };
+enum class Importer { VantrelImport, VantrelImportCompact, Sqlite3Shell };
 
 std::vector<std::string> Command(Importer importer, const fs::path& output, const fs::path& csv) {
     if (importer == Importer::VantrelImport) {
         return {VANTREL_IMPORT, "--quiet", "--layout", "flat", output.string(), csv.string()};
+    }
+    if (importer == Importer::VantrelImportCompact) {
+        return {VANTREL_IMPORT, "--quiet", output.string(), csv.string()};
     }
     return {SQLITE3_SHELL, output.string(), kShellTable,
             ".import --csv --skip 1 " + csv.string() + " dtc", kShellIndex};
@@ -203,6 +208,9 @@ bool Register() {
         const std::string size = std::to_string(rows);
         Add("Import/VantrelImport/" + size, benchmark::kMillisecond, Import, rows,
             Importer::VantrelImport)
+            ->UseRealTime();
+        Add("Import/VantrelImportCompact/" + size, benchmark::kMillisecond, Import, rows,
+            Importer::VantrelImportCompact)
             ->UseRealTime();
         Add("Import/Sqlite3Shell/" + size, benchmark::kMillisecond, Import, rows,
             Importer::Sqlite3Shell)

@@ -40,6 +40,10 @@ CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName, L
     Exec(kSettings);
     Exec("begin");
     Exec(sql_.start);
+    if (layout == Layout::Compact) {
+        compact_ = std::make_unique<CompactTable>(raw, shownName_);
+        return;
+    }
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(raw, sql_.insert, -1, &insert, nullptr) != SQLITE_OK) {
         Fail("cannot prepare the insert");
@@ -51,13 +55,13 @@ CodeTable::~CodeTable() = default;
 
 void CodeTable::Insert(std::string_view manufacturer, std::string_view code,
                        std::string_view definition, bool windowCanLookUp) {
+    if (compact_) {
+        return compact_->Insert(manufacturer, code, definition, windowCanLookUp);
+    }
     sqlite3_stmt* insert = insert_.get();
     BindText(insert, 1, manufacturer);
     BindText(insert, 2, code);
     BindText(insert, 3, definition);
-    if (sqlite3_bind_parameter_count(insert) >= 4) {
-        sqlite3_bind_int(insert, 4, windowCanLookUp ? 1 : 0);
-    }
     const int stepped = sqlite3_step(insert);
     sqlite3_reset(insert);
     if (stepped != SQLITE_DONE) {
@@ -65,20 +69,32 @@ void CodeTable::Insert(std::string_view manufacturer, std::string_view code,
     }
 }
 
-void CodeTable::Arrange() { Exec(sql_.arrange); }
+void CodeTable::Arrange() {
+    if (compact_) {
+        return compact_->Arrange();
+    }
+    Exec(sql_.arrange);
+}
 
-std::uint64_t CodeTable::Duplicates() { return Count(sql_.duplicates); }
+std::uint64_t CodeTable::Duplicates() {
+    return compact_ ? compact_->Duplicates() : Count(sql_.duplicates);
+}
 
-std::uint64_t CodeTable::Manufacturers() { return Count(sql_.manufacturers); }
+std::uint64_t CodeTable::Manufacturers() {
+    return compact_ ? compact_->Manufacturers() : Count(sql_.manufacturers);
+}
 
 std::optional<std::uint64_t> CodeTable::Definitions() {
-    if (sql_.definitions == nullptr) {
-        return std::nullopt;
+    if (compact_) {
+        return compact_->Definitions();
     }
-    return Count(sql_.definitions);
+    return std::nullopt;
 }
 
 std::uint64_t CodeTable::CopyGenericRows(std::string_view generic) {
+    if (compact_) {
+        return compact_->CopyGenericRows(generic);
+    }
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), sql_.copyGeneric, -1, &raw, nullptr) != SQLITE_OK) {
         Fail("cannot prepare the generic copies");
@@ -93,6 +109,10 @@ std::uint64_t CodeTable::CopyGenericRows(std::string_view generic) {
 
 void CodeTable::Finish() {
     insert_.reset();
+    if (compact_) {
+        compact_->WriteEntries();
+        compact_.reset();
+    }
     Exec(sql_.finish);
     Exec("commit");
     if (sqlite3_close(connection_.get()) != SQLITE_OK) {

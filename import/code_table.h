@@ -6,6 +6,7 @@
 // read an index. The file keeps a rollback journal (never WAL), so it opens
 // read-only from any folder or medium.
 
+#include "compact_table.h"
 #include "file_layout.h"
 
 #include <cstdint>
@@ -67,5 +68,6 @@ private:
     const LayoutSql& sql_;
     std::string shownName_;
     std::unique_ptr<sqlite3, Close> connection_;
-    std::unique_ptr<sqlite3_stmt, Finalize> insert_;
+    std::unique_ptr<sqlite3_stmt, Finalize> insert_;  // flat
+    std::unique_ptr<CompactTable> compact_;
 };

@@ -21,70 +21,24 @@ constexpr LayoutSql kFlat = {
                    "own.ErrId = g.ErrId) "
                    "order by m.Bus, g.ErrId, g.rowid",
     .manufacturers = "select count(*) from (select 1 from dtc group by Bus)",
-    .definitions = nullptr,
     .finish = "",
 };
 
-// ---- Compact: the rows go into temporary tables first, where manufacturers
-// and definitions get their numbers and the generic rows are copied; the
-// file's tables are then written in key order, so their pages come out full.
+// ---- Compact: CompactTable (compact_table.h) numbers manufacturers, codes
+// and definitions in memory and writes the tables; here are the tables, and
+// the view and triggers that make them read and edit as dtc.
 
 constexpr const char* kCompactStart =
-    "create temp table row(Bus text, ErrId text, ErrInfo text, Askable integer)";
-
-// Manufacturers and definitions are numbered in their sort order, each
-// definition's text kept in the first of its rows (one sort brings equal
-// texts together); n numbers the rows of one manufacturer and code from 0 in
-// input order, so that the window, which shows the last, shows the last one
-// read. Rows are written in key order where they can be: b-trees filled in
-// random order need many more page reads.
-constexpr const char* kCompactArrange =
-    "create temp table make_id(Bus text primary key, id integer) without rowid;"
-    "insert into temp.make_id(Bus, id)"
-    "  select Bus, row_number() over (order by Bus) from temp.row group by Bus;"
-    "create temp table ranked(rid integer, Bus text, ErrId text, Askable integer,"
-    "  TextId integer, NewText text);"
-    "insert into temp.ranked(rid, Bus, ErrId, Askable, TextId, NewText)"
-    "  select rowid, Bus, ErrId, Askable, dense_rank() over (order by ErrInfo),"
-    "    case when row_number() over (partition by ErrInfo) = 1 then ErrInfo end"
-    "  from temp.row;"
-    "drop table temp.row;"
-    "create temp table entry(MakeId integer, ErrId text, n integer, TextId integer,"
-    "  Askable integer, primary key (MakeId, ErrId, n)) without rowid;"
-    "insert into temp.entry(MakeId, ErrId, n, TextId, Askable)"
-    "  select m.id, r.ErrId, row_number() over (partition by r.Bus, r.ErrId order by r.rid) - 1,"
-    "    r.TextId, r.Askable"
-    "  from temp.ranked as r join temp.make_id as m on m.Bus = r.Bus";
-
-// Only what the window can show is copied: of several generic rows for one
-// code the last (the bare TextId comes from the row of max(n)), and only
-// codes it can look up.
-constexpr const char* kCompactCopyGeneric =
-    "insert into temp.entry(MakeId, ErrId, n, TextId, Askable) "
-    "select m.id, g.ErrId, 0, g.TextId, 1 "
-    "from temp.make_id as m, "
-    "  (select ErrId, max(n), TextId from temp.entry "
-    "   where MakeId = (select id from temp.make_id where Bus = ?1) and Askable "
-    "   group by ErrId) as g "
-    "where m.Bus <> ?1 "
-    "and not exists (select 1 from temp.entry as own where own.MakeId = m.id and "
-    "own.ErrId = g.ErrId)";
+    "create table dtc_make(id integer primary key, Bus text unique);"
+    "create table dtc_text(id integer primary key, ErrInfo text);"
+    "create table dtc_entry(MakeId integer, ErrId text, n integer, TextId integer,"
+    "  primary key (MakeId, ErrId, n)) without rowid";
 
 // The view's cross join keeps dtc_make the outer loop, so the manufacturer
 // list comes in the order of its index on Bus without sorting. The triggers
 // find a row of the view by its three values; of several equal rows they take
 // the first. A text no row points at any more stays until the next import.
 constexpr const char* kCompactFinish =
-    "create table dtc_make(id integer primary key, Bus text unique);"
-    "create table dtc_text(id integer primary key, ErrInfo text);"
-    "create table dtc_entry(MakeId integer, ErrId text, n integer, TextId integer,"
-    "  primary key (MakeId, ErrId, n)) without rowid;"
-    "insert into dtc_make(id, Bus) select id, Bus from temp.make_id order by id;"
-    // ranked holds its rows in TextId order already, as the ranking made them.
-    "insert into dtc_text(id, ErrInfo)"
-    "  select TextId, NewText from temp.ranked where NewText is not null;"
-    "insert into dtc_entry(MakeId, ErrId, n, TextId)"
-    "  select MakeId, ErrId, n, TextId from temp.entry order by MakeId, ErrId, n;"
     "create view dtc(Bus, ErrId, ErrInfo) as"
     "  select m.Bus, e.ErrId, (select ErrInfo from dtc_text where id = e.TextId)"
     "  from dtc_make as m cross join dtc_entry as e on e.MakeId = m.id;"
@@ -130,12 +84,11 @@ constexpr const char* kCompactFinish =
 
 constexpr LayoutSql kCompact = {
     .start = kCompactStart,
-    .insert = "insert into temp.row(Bus, ErrId, ErrInfo, Askable) values (?1, ?2, ?3, ?4)",
-    .arrange = kCompactArrange,
-    .duplicates = "select count(*) from temp.entry where n > 0",
-    .copyGeneric = kCompactCopyGeneric,
-    .manufacturers = "select count(*) from temp.make_id",
-    .definitions = "select count(*) from temp.ranked where NewText is not null",
+    .insert = nullptr,
+    .arrange = nullptr,
+    .duplicates = nullptr,
+    .copyGeneric = nullptr,
+    .manufacturers = nullptr,
     .finish = kCompactFinish,
 };
 

@@ -24,15 +24,16 @@
 
 enum class Layout { Compact, Flat };
 
+// The SQL an import runs, step by step. Compact needs only the first and the
+// last: CompactTable (compact_table.h) does the rest.
 struct LayoutSql {
     const char* start;  // inside the transaction, before the first row
-    // ?1 manufacturer, ?2 code, ?3 definition, ?4 1 when the window can look the code up
+    // ?1 manufacturer, ?2 code, ?3 definition
     const char* insert;
     const char* arrange;         // once every row is in; indexes them
     const char* duplicates;      // rows whose manufacturer and code an earlier row has
     const char* copyGeneric;     // ?1 the generic manufacturer; its rows for the others
     const char* manufacturers;   // how many
-    const char* definitions;     // how many distinct definitions are stored; none for flat
     const char* finish;          // the file's tables as the window reads them
 };
 

@@ -241,8 +241,9 @@ TEST(ImportOutput, AFullDiskLeavesTheOldOutput) {
     EXPECT_EQ(StateOf(folder / "disk"), state);
 }
 
-// A compact import gathers the rows in SQLite's temporary files first, in the
-// folder SQLITE_TMPDIR names: when that one fills up, the output stays as it was.
+// A flat import sorts the keys of its index through SQLite's temporary files
+// once they pass about 4 MB, in the folder SQLITE_TMPDIR names: when that one
+// fills up, the output stays as it was. (A compact import sorts in memory.)
 TEST(ImportOutput, AFullTemporaryFolderLeavesTheOldOutput) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root, to mount a small file system";
@@ -252,14 +253,14 @@ TEST(ImportOutput, AFullTemporaryFolderLeavesTheOldOutput) {
     if (!disk.Mounted()) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    WriteBytes(folder / "in.csv", ManyRows(20'000));  // about 2 MB
+    WriteBytes(folder / "in.csv", ManyRows(200'000));  // about 20 MB
     MakeDatabase(folder / "bus.db", "create table dtc(Bus, ErrId, ErrInfo);"
                                     "insert into dtc values ('Ford','P0420','old');");
     const FolderState state = StateOf(folder.path());
 
     const ProgramRun run =
         RunProgram({"/usr/bin/env", "SQLITE_TMPDIR=" + (folder / "disk").string(), kImport,
-                    "--force", "bus.db", "in.csv"},
+                    "--force", "--layout", "flat", "bus.db", "in.csv"},
                    {.workingFolder = folder.path()});
     EXPECT_EQ(run.status, kFailed);
     EXPECT_NE(run.error.find("bus.db: cannot write: database or disk is full"), std::string::npos)

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -260,6 +263,41 @@ TEST_P(ImportDuplicates, AllKeptInInputOrderSoTheWindowShowsTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ImportDuplicates, testing::Values("compact", "flat"),
                          [](const auto& info) { return info.param; });
+
+// A compact import finds a definition met before by a 32-bit hash of its
+// text: texts of equal hashes stay apart, whether the first one was still held
+// for the next INSERT or already written to the file.
+TEST(ImportCompact, DefinitionsOfEqualHashesStayApart) {
+    const std::string first = "Circuit 265";
+    const std::string second = "Circuit 29028";
+    const auto hash = [](std::string_view text) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+    };
+    ASSERT_EQ(hash(first), hash(second)) << "no longer equal: find two texts whose hashes are";
+
+    std::string csv = kHeader;
+    std::vector<CodeRow> rows;
+    const auto row = [&](const std::string& bus, const std::string& code, const std::string& info) {
+        csv += bus + "," + code + "," + info + "\n";
+        rows.push_back({bus, code, info});
+    };
+    row("Ford", "P0001", first);
+    row("Ford", "P0002", second);  // while the first is held
+    row("Ford", "P0003", first);
+    for (int filler = 0; filler < 100; ++filler) {  // more than one INSERT's worth
+        row("Kia", "P1" + std::to_string(100 + filler), "Filler " + std::to_string(filler));
+    }
+    row("Kia", "P0001", second);  // both written by now
+    row("Kia", "P0002", first);
+
+    TempFolder folder;
+    WriteBytes(folder / "in.csv", csv);
+    const ProgramRun run =
+        RunProgram({kImport, (folder / "bus.db").string(), (folder / "in.csv").string()});
+    ASSERT_EQ(run.status, 0) << run.error;
+    EXPECT_EQ(RowsOf(folder / "bus.db"), InKeyOrder(rows));
+    EXPECT_EQ(SummaryCount(run.output, "distinct definitions"), 102u) << run.output;
+}
 
 // The first text of every row a query gives, joined by "|".
 std::string Ask(const fs::path& file, const std::string& sql) {
