@@ -4,6 +4,7 @@
 #include "csv_reader.h"
 #include "import_error.h"
 #include "input_file.h"
+#include "native_files.h"
 #include "row_text.h"
 #include "temporary_output.h"
 
@@ -109,7 +110,7 @@ ImportSummary Import(const ImportOptions& options, ImportProgress& progress) {
 
     ImportSummary summary;
     TemporaryOutput output(options.output, options.force);
-    CodeTable table(output.Path(), options.output.string(), options.layout);
+    CodeTable table(output.Path(), TextOf(options.output), options.layout);
     RowWriter writer(options, table, summary);
     for (InputFile& input : inputs) {
         writer.ReadInput(input, progress, total);

@@ -3,6 +3,7 @@
 
 #include "import_error.h"
 #include "import_run.h"
+#include "native_files.h"
 #include "progress_line.h"
 #include "summary_text.h"
 #include "temporary_output.h"
@@ -13,7 +14,8 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     CLI::App app("Builds a bus.db for Vantrel from CSV or TSV files of trouble codes.",
                  "vantrel-import");
     app.set_version_flag("--version", VANTREL_VERSION);
+    // Options begin with "-" everywhere: "/" begins a path, on Windows too.
+    app.allow_windows_style_options(false);
 
     ImportOptions options;
     std::string output;
@@ -69,12 +73,17 @@ int main(int argc, char** argv) {
     app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input")
         ->required();
 
+    std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsage;
     }
-    options.output = output;
+    options.output = PathOf(output);
     if (!generic.empty()) {
         options.generic = generic;
     }
@@ -87,7 +96,7 @@ int main(int argc, char** argv) {
 
     RemoveTemporaryOutputOnSignals();
     std::unique_ptr<ImportProgress> progress;
-    if (!quiet && isatty(STDERR_FILENO)) {
+    if (!quiet && ErrorIsTerminal()) {
         progress = std::make_unique<ProgressLine>(stderr);
     } else {
         progress = std::make_unique<NoProgress>();
