@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real vantrel.exe, from the portable .zip, under Wine on a virtual X
+# display (run it inside one, e.g. through xvfb-run): the code field shows its
+# "P" inside the field, Ford P0420 gives its definition, read back through the
+# clipboard, and Alt+X ends the program with status 0. Then the bus.db cases
+# that apply on Windows: a missing bus.db is made empty and every lookup
+# answers "No Definition Available"; the folder holds nothing more afterwards.
+# Usage: window_under_wine.sh ZIP SHOTS_FOLDER
+set -euo pipefail
+
+zip=$1 shots=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$shots"
+(cd "$work" && cmake -E tar xf "$zip")
+folder=$(ls -d "$work"/vantrel-*-win64)
+
+# Starts the program, picks the manufacturer and types the code; prints the
+# definition shown; ends it with Alt+X and checks its status.
+session() {
+  local manufacturer=$1 code=$2 shot=$3
+  local started=$EPOCHREALTIME
+  (cd / && exec wine "$folder/vantrel.exe") &
+  local pid=$!
+  local window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
+  echo "window shown after $(echo "$EPOCHREALTIME - $started" | bc) s" >&2
+  xdotool windowfocus --sync "$window"
+  # The field's "P" must be drawn inside the field: the field (form_layout.h,
+  # kEdit1 within kPanel3 within kPanel2: 282,171 233x21 in the window) holds
+  # dark text pixels near its left end.
+  import -window "$window" "$shots/$shot.png"
+  local dark
+  dark=$(convert "$shots/$shot.png" -crop 40x17+284+173 -colorspace gray \
+           -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
+  echo "dark pixels at the field's start: $dark" >&2
+  [ "${dark%.*}" -ge 8 ]
+  xdotool type --window "$window" --delay 30 "$manufacturer"
+  xdotool key --window "$window" --delay 30 Tab
+  xdotool type --window "$window" --delay 30 "$code"
+  xdotool key --window "$window" --delay 30 Tab ctrl+a ctrl+c
+  local shown=""
+  for _ in $(seq 50); do
+    shown=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$shown" ] && break
+    sleep 0.1
+  done
+  xdotool key --window "$window" alt+x
+  wait "$pid"
+  echo "$shown"
+}
+
+shown=$(session ford p0420 start)
+echo "Ford P0420: $shown"
+[ "$shown" = "Catalyst System Efficiency Below Threshold (Bank 1)" ]
+echo "closed with Alt+X, status 0"
+
+rm "$folder/bus.db"
+expected=$( (ls -A "$folder"; echo bus.db) | sort)
+: | xclip -selection clipboard
+shown=$(session ford p0420 missing-bus-db)
+echo "without bus.db: $shown"
+[ "$shown" = "No Definition Available" ]
+[ -f "$folder/bus.db" ] && [ ! -s "$folder/bus.db" ]
+[ "$(ls -A "$folder" | sort)" = "$expected" ]
