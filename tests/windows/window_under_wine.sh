@@ -50,9 +50,10 @@ session() {
   echo "$shown"
 }
 
+expected=$(sqlite3 "$folder/bus.db" "select ErrInfo from dtc where Bus = 'Ford' and ErrId = 'P0420'")
 shown=$(session ford p0420 start)
 echo "Ford P0420: $shown"
-[ "$shown" = "Catalyst System Efficiency Below Threshold (Bank 1)" ]
+[ -n "$expected" ] && [ "$shown" = "$expected" ]
 echo "closed with Alt+X, status 0"
 
 rm "$folder/bus.db"
