@@ -24,7 +24,7 @@ session() {
   local pid=$!
   local window
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
-  echo "window shown after $(echo "$EPOCHREALTIME - $started" | bc) s" >&2
+  awk "BEGIN { printf \"window shown after %.2f s\\n\", $EPOCHREALTIME - $started }" >&2
   xdotool windowfocus --sync "$window"
   # The field's "P" must be drawn inside the field: the field (form_layout.h,
   # kEdit1 within kPanel3 within kPanel2: 282,171 233x21 in the window) holds
