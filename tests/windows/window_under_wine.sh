@@ -7,10 +7,11 @@
 # answers "No Definition Available"; the folder holds nothing more afterwards.
 # Usage: window_under_wine.sh ZIP SHOTS_FOLDER
 set -euo pipefail
+shopt -s inherit_errexit  # a failed check inside session() fails the test
 
 zip=$1 shots=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$shots"
 (cd "$work" && cmake -E tar xf "$zip")
 folder=$(ls -d "$work"/vantrel-*-win64)
@@ -25,7 +26,8 @@ session() {
   local window
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
   awk "BEGIN { printf \"window shown after %.2f s\\n\", $EPOCHREALTIME - $started }" >&2
-  xdotool windowfocus --sync "$window"
+  # Keys go through XTEST to the focused window: Wine takes no synthetic ones.
+  xdotool windowfocus "$window" || true
   # The field's "P" must be drawn inside the field: the field (form_layout.h,
   # kEdit1 within kPanel3 within kPanel2: 282,171 233x21 in the window) holds
   # dark text pixels near its left end.
@@ -35,23 +37,23 @@ session() {
            -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
   echo "dark pixels at the field's start: $dark" >&2
   [ "${dark%.*}" -ge 8 ]
-  xdotool type --window "$window" --delay 30 "$manufacturer"
-  xdotool key --window "$window" --delay 30 Tab
-  xdotool type --window "$window" --delay 30 "$code"
-  xdotool key --window "$window" --delay 30 Tab ctrl+a ctrl+c
+  xdotool type --delay 30 "$manufacturer"
+  xdotool key --delay 30 Tab
+  xdotool type --delay 30 "$code"
+  xdotool key --delay 30 Tab ctrl+a ctrl+c
   local shown=""
   for _ in $(seq 50); do
     shown=$(xclip -o -selection clipboard 2>/dev/null || true)
     [ -n "$shown" ] && break
     sleep 0.1
   done
-  xdotool key --window "$window" alt+x
+  xdotool key alt+x
   wait "$pid"
   echo "$shown"
 }
 
 expected=$(sqlite3 "$folder/bus.db" "select ErrInfo from dtc where Bus = 'Ford' and ErrId = 'P0420'")
-shown=$(session ford p0420 start)
+shown=$(session Ford P0420 start)
 echo "Ford P0420: $shown"
 [ -n "$expected" ] && [ "$shown" = "$expected" ]
 echo "closed with Alt+X, status 0"
@@ -59,7 +61,7 @@ echo "closed with Alt+X, status 0"
 rm "$folder/bus.db"
 expected=$( (ls -A "$folder"; echo bus.db) | sort)
 : | xclip -selection clipboard
-shown=$(session ford p0420 missing-bus-db)
+shown=$(session Ford P0420 missing-bus-db)
 echo "without bus.db: $shown"
 [ "$shown" = "No Definition Available" ]
 [ -f "$folder/bus.db" ] && [ ! -s "$folder/bus.db" ]
