@@ -21,7 +21,8 @@ folder=$(ls -d "$work"/vantrel-*-win64)
 session() {
   local manufacturer=$1 code=$2 shot=$3
   local started=$EPOCHREALTIME
-  (cd / && exec wine "$folder/vantrel.exe") &
+  # Away from the command substitution's pipe, which would wait for Wine.
+  (cd / && exec wine "$folder/vantrel.exe") >/dev/null 2>>"$work/wine.log" &
   local pid=$!
   local window
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
