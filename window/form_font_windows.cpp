@@ -1,23 +1,32 @@
 #include "form_font.h"
 
-#include <QFontDatabase>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
-#include <QStringList>
 
 #include <initializer_list>
+
+namespace {
+
+// Whether the system draws the family itself. GDI answers a family it lacks
+// with another, whatever that is ("MS Sans Serif" or "MS Shell Dlg" under a
+// plain Wine prefix: a mathematics font), and Qt's font database lists some
+// of those aliases among its families.
+bool DrawnAsItself(const QString& family) {
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 QString FormFontFamily() {
     // The window's own family, the system's font for dialogs, Windows' own
     // sans serif fonts, and those that Wine on a Linux system finds there.
-    // Only the families the system lists: QFontDatabase::hasFamily() also
-    // answers yes for a family that GDI maps onto another, whatever that is.
-    const QStringList installed = QFontDatabase::families();
     const QString wanted = QStringLiteral("MS Sans Serif");
     for (const QString& family :
          {wanted, QGuiApplication::font().family(), QStringLiteral("Microsoft Sans Serif"),
           QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
           QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
+        if (DrawnAsItself(family)) {
             return family;
         }
     }
