@@ -24,15 +24,22 @@ session() {
   # Away from the command substitution's pipe, which would wait for Wine.
   (cd / && exec wine "$folder/vantrel.exe") >/dev/null 2>>"$work/wine.log" &
   local pid=$!
-  local window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' | head -n 1)
+  # Qt may make the window's X window again while it starts: a window found
+  # may be gone before it is looked at, and then the next one is taken.
+  local window="" attempt
+  for attempt in 1 2 3 4 5; do
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrel$' 2>/dev/null |
+             head -n 1) || true
+    [ -n "$window" ] && import -window "$window" "$shots/$shot.png" 2>/dev/null && break
+    window=""
+  done
+  [ -n "$window" ]
   awk "BEGIN { printf \"window shown after %.2f s\\n\", $EPOCHREALTIME - $started }" >&2
   # Keys go through XTEST to the focused window: Wine takes no synthetic ones.
   xdotool windowfocus "$window" || true
   # The field's "P" must be drawn inside the field: the field (form_layout.h,
   # kEdit1 within kPanel3 within kPanel2: 282,171 233x21 in the window) holds
   # dark text pixels near its left end.
-  import -window "$window" "$shots/$shot.png"
   local dark
   dark=$(convert "$shots/$shot.png" -crop 40x17+284+173 -colorspace gray \
            -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
