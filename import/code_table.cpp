@@ -1,6 +1,7 @@
 #include "code_table.h"
 
 #include "import_error.h"
+#include "native_files.h"
 
 #include <sqlite3.h>
 
@@ -32,7 +33,7 @@ void CodeTable::Finalize::operator()(sqlite3_stmt* statement) const noexcept {
 CodeTable::CodeTable(const std::filesystem::path& file, std::string shownName, Layout layout)
     : sql_(SqlFor(layout)), shownName_(std::move(shownName)) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(TextOf(file).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     connection_.reset(raw);
     if (opened != SQLITE_OK) {
         Fail("cannot open");

@@ -318,7 +318,7 @@ private:
 
 Decisions ReadDecisions(const std::filesystem::path& file) {
     Decisions decisions;
-    decisions.name = file.string();
+    decisions.name = TextOf(file);
     std::ifstream in(file);
     if (!in) {
         throw ImportError(decisions.name + ": cannot open");

@@ -3,6 +3,7 @@
 #include "code_table.h"
 #include "decisions.h"
 #include "input_file.h"
+#include "native_files.h"
 #include "row_reader.h"
 #include "temporary_output.h"
 
@@ -16,7 +17,7 @@ ImportSummary Import(const ImportOptions& options, ImportProgress& progress) {
 
     ImportSummary summary;
     TemporaryOutput output(options.output, options.force);
-    CodeTable table(output.Path(), options.output.string(), options.layout);
+    CodeTable table(output.Path(), TextOf(options.output), options.layout);
     if (!decisions) {
         ReadInputs(options, inputs, progress, summary,
                    [&](std::size_t, std::size_t, std::string_view make, std::string_view code,

@@ -1,10 +1,10 @@
 #include "input_file.h"
 
 #include "import_error.h"
+#include "native_files.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,10 +17,10 @@ std::string Reason(int error) { return std::strerror(error); }
 InputFile::InputFile(const std::string& argument) {
     if (argument == "-") {
         name_ = "standard input";
-        descriptor_ = STDIN_FILENO;
+        descriptor_ = StandardInput();
     } else {
         name_ = argument;
-        descriptor_ = open(argument.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor_ = OpenForReading(argument);
         if (descriptor_ < 0) {
             throw ImportError(name_ + ": cannot open: " + Reason(errno));
         }

@@ -4,6 +4,7 @@
 #include "check_run.h"
 #include "import_error.h"
 #include "import_run.h"
+#include "native_files.h"
 #include "progress_line.h"
 #include "summary_text.h"
 #include "temporary_output.h"
@@ -14,8 +15,9 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     CLI::App app("Builds a bus.db for Vantrel from CSV or TSV files of trouble codes.",
                  "vantrel-import");
     app.set_version_flag("--version", VANTREL_VERSION);
+    // Options begin with "-" everywhere: "/" begins a path, on Windows too.
+    app.allow_windows_style_options(false);
 
     ImportOptions options;
     std::string output;
@@ -102,15 +106,20 @@ int main(int argc, char** argv) {
     // it its files; --check reads OUTPUT as its first input.
     inputs->required(!CheckRequested(argc, argv));
 
+    std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsage;
     }
     if (check) {
         options.inputs.insert(options.inputs.begin(), output);
     }
-    options.output = output;
+    options.output = PathOf(output);
     if (!generic.empty()) {
         options.generic = generic;
     }
@@ -121,7 +130,7 @@ int main(int argc, char** argv) {
         options.layout = kLayouts.at(layout);
     }
     if (!decisions.empty()) {
-        options.decisions = decisions;
+        options.decisions = PathOf(decisions);
     }
 
     if (check) {
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
 
     RemoveTemporaryOutputOnSignals();
     std::unique_ptr<ImportProgress> progress;
-    if (!quiet && isatty(STDERR_FILENO)) {
+    if (!quiet && ErrorIsTerminal()) {
         progress = std::make_unique<ProgressLine>(stderr);
     } else {
         progress = std::make_unique<NoProgress>();

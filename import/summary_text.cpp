@@ -1,5 +1,7 @@
 #include "summary_text.h"
 
+#include "native_files.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -45,7 +47,7 @@ std::string Grouped(std::uint64_t number) {
 
 std::string SummaryText(const ImportSummary& summary, const ImportOptions& options) {
     std::ostringstream out;
-    out << "Wrote " << options.output.string() << '\n';
+    out << "Wrote " << TextOf(options.output) << '\n';
     Line(out, "rows read", summary.rowsRead);
     Line(out, "rows written", summary.rowsWritten);
     Line(out, "manufacturers", summary.manufacturers);

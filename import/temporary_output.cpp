@@ -1,6 +1,7 @@
 #include "temporary_output.h"
 
 #include "import_error.h"
+#include "native_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -96,16 +97,16 @@ TemporaryOutput::TemporaryOutput(const fs::path& output, bool replace)
     std::error_code error;
     const auto status = fs::symlink_status(output_, error);
     if (fs::is_directory(status)) {
-        throw ImportError(output_.string() + ": is a folder; name the file to write");
+        throw ImportError(TextOf(output_) + ": is a folder; name the file to write");
     }
     if (fs::exists(status) && !replace_) {
-        throw ImportError(output_.string() + ": exists; add --force to replace it");
+        throw ImportError(TextOf(output_) + ": exists; add --force to replace it");
     }
     const fs::path folder = FolderOf(output_);
     std::string pattern = (folder / ("." + output_.filename().string() + ".import-XXXXXX")).native();
     descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor_ < 0) {
-        throw ImportError(output_.string() + ": cannot create a file in " + folder.string() + ": " +
+        throw ImportError(TextOf(output_) + ": cannot create a file in " + TextOf(folder) + ": " +
                           Reason(errno));
     }
     temporary_ = pattern;
@@ -129,7 +130,7 @@ std::uint64_t TemporaryOutput::Size() const {
 
 void TemporaryOutput::Commit() {
     const auto fail = [this](const std::string& what, int error) {
-        throw ImportError(output_.string() + ": " + what + ": " + Reason(error));
+        throw ImportError(TextOf(output_) + ": " + what + ": " + Reason(error));
     };
     if (fchmod(descriptor_, NewFileMode()) != 0) {
         fail("cannot set the file's mode", errno);
@@ -144,7 +145,7 @@ void TemporaryOutput::Commit() {
     } else if (!RenameUnlessTaken(temporary_, output_)) {
         // Another program made OUTPUT meanwhile: still not ours to replace.
         if (errno == EEXIST) {
-            throw ImportError(output_.string() + ": exists; add --force to replace it");
+            throw ImportError(TextOf(output_) + ": exists; add --force to replace it");
         }
         fail("cannot put the new file in place", errno);
     }

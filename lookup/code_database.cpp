@@ -1,6 +1,7 @@
 #include "code_database.h"
 
 #include "database_file.h"
+#include "file_system.h"
 #include "query_deadline.h"
 
 #include <sqlite3.h>
@@ -74,13 +75,8 @@ ProgressAllowance AllowanceFor(const fs::path& file) {
 }  // namespace
 
 std::filesystem::path CodeDatabase::FileBesideProgram() {
-    // The kernel's link to the running executable, already free of symbolic links.
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return {};
-    }
-    return executable.parent_path() / "bus.db";
+    const fs::path executable = ProgramFile();
+    return executable.empty() ? fs::path() : executable.parent_path() / "bus.db";
 }
 
 CodeDatabase CodeDatabase::OpenBesideProgram() {

@@ -1,13 +1,21 @@
 #include "open_for_reading.h"
 
+#include "file_system.h"
+
 #include <sqlite3.h>
 
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// SQLite takes file names in UTF-8, which Linux paths already are; Windows
+// paths are wide characters.
+std::string Utf8(const fs::path& file) {
+    const std::u8string name = file.u8string();
+    return {name.begin(), name.end()};
+}
 
 // How long a query waits for another program's write lock before it gives up.
 constexpr int kBusyTimeoutMs = 1000;
@@ -61,7 +69,7 @@ int FirstRead(sqlite3* connection) {
 std::string UriOf(const fs::path& file) {
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char byte : file.string()) {
+    for (const unsigned char byte : Utf8(file)) {
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
                            byte == '_' || byte == '~' || byte == '/';
@@ -101,7 +109,7 @@ bool ReadsInPlaceCleanly(const fs::path& file, const std::optional<DatabaseHeade
     // An index the user cannot write SQLite only reads; one that no writer
     // has set up, beside a log it cannot make sense of, it retries for some
     // ten seconds a query, past any time limit, and then reads nothing.
-    if (fs::exists(log) && access(Companion(file, "-shm").c_str(), R_OK | W_OK) == 0) {
+    if (fs::exists(log) && MayWrite(Companion(file, "-shm"), true)) {
         return true;
     }
     // With a log there that it may only read, SQLite skips the checkpoint,
@@ -109,11 +117,9 @@ bool ReadsInPlaceCleanly(const fs::path& file, const std::optional<DatabaseHeade
     // the log it made stays.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const auto absentOrWritable = [](const fs::path& companion) {
-        return access(companion.c_str(), F_OK) != 0 ||
-               access(companion.c_str(), R_OK | W_OK) == 0;
+        return !Exists(companion) || MayWrite(companion, true);
     };
-    return !HoldsBytes(log) && access(file.c_str(), W_OK) == 0 &&
-           access(folder.c_str(), W_OK) == 0 && absentOrWritable(log) &&
+    return !HoldsBytes(log) && MayWrite(file) && MayWrite(folder) && absentOrWritable(log) &&
            absentOrWritable(Companion(file, "-shm"));
 }
 
@@ -126,7 +132,8 @@ bool CannotReadInPlace(int result) {
 
 // A log that holds bytes is read by SQLite itself, into memory of its own:
 // exclusive locking mode keeps its index out of the -shm, and SQLite's
-// "unix-none" VFS takes no locks, which a read-only file could not hold.
+// lock-free VFS ("unix-none", "win32-none") takes no locks, which a read-only
+// file could not hold.
 // Holding no lock, the reader cannot know that no other program is using the
 // log, so SQLite's checkpoint on close, which may delete the log, never runs
 // (LeaveOthersLogAlone would let it run on a log of one byte, a torn copy,
@@ -135,7 +142,7 @@ bool CannotReadInPlace(int result) {
 // SQLite would delete the log.
 Connection ReadPrivately(const fs::path& file) {
     if (HoldsBytes(file) && HoldsBytes(Companion(file, "-wal"))) {
-        Connection withLog = Open(file.string(), SQLITE_OPEN_READONLY, "unix-none",
+        Connection withLog = Open(Utf8(file), SQLITE_OPEN_READONLY, kLockFreeVfs,
                                   "pragma locking_mode = exclusive");
         sqlite3_db_config(withLog.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (FirstRead(withLog.get()) == SQLITE_OK) {
@@ -160,7 +167,7 @@ OpenedDatabase OpenForReading(const fs::path& given) {
     const auto header = ReadHeader(file);
     const bool throughLog = ReadsThroughLog(file, header);
     if (ReadsInPlaceCleanly(file, header)) {
-        Connection inPlace = Open(file.string(), SQLITE_OPEN_READWRITE);
+        Connection inPlace = Open(Utf8(file), SQLITE_OPEN_READWRITE);
         if (!throughLog || !CannotReadInPlace(FirstRead(inPlace.get()))) {
             return {std::move(inPlace), std::nullopt};
         }

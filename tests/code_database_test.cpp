@@ -177,7 +177,7 @@ class WriteLockTest : public testing::Test {
 protected:
     void SetUp() override {
         MakeDatabase(file_, kTable + "insert into dtc values ('Ford','P0420','Catalyst');"s);
-        ASSERT_EQ(sqlite3_open(file_.c_str(), &writer_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(file_.string().c_str(), &writer_), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(writer_, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     void TearDown() override { sqlite3_close(writer_); }

@@ -36,7 +36,7 @@ class QueryDeadlineTest : public testing::TestWithParam<DeadlineCase> {
 protected:
     void SetUp() override {
         MakeDatabase(file_, kBigTable);
-        ASSERT_EQ(sqlite3_open(file_.c_str(), &connection_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(file_.string().c_str(), &connection_), SQLITE_OK);
         sqlite3_exec(connection_, "pragma cache_size = 16", nullptr, nullptr, nullptr);
     }
     void TearDown() override { sqlite3_close(connection_); }

@@ -1,6 +1,7 @@
 #include "close_on_signals.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
@@ -21,10 +22,26 @@ std::array<int, 2> sockets = [] {
 
 constexpr std::array kSignals = {SIGTERM, SIGHUP, SIGINT};
 
+void Handle(int) {
+    const int savedErrno = errno;
+    const char wake = 1;
+    [[maybe_unused]] const auto written = write(sockets[0], &wake, 1);
+    errno = savedErrno;
+}
+
+void CloseWindows() {
+    std::array<char, 64> drained{};
+    while (read(sockets[1], drained.data(), drained.size()) > 0) {
+    }
+    QApplication::closeAllWindows();
+}
+
 }  // namespace
 
-CloseOnSignals::CloseOnSignals() : notifier_(sockets[1], QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { CloseWindows(); });
+CloseOnSignals::CloseOnSignals()
+    : watcher_(std::make_unique<QSocketNotifier>(sockets[1], QSocketNotifier::Read)) {
+    QObject::connect(static_cast<QSocketNotifier*>(watcher_.get()), &QSocketNotifier::activated,
+                     [] { CloseWindows(); });
     for (const int signal : kSignals) {
         // A signal the program was started to ignore (nohup) stays ignored.
         struct sigaction before {};
@@ -39,16 +56,4 @@ CloseOnSignals::CloseOnSignals() : notifier_(sockets[1], QSocketNotifier::Read) 
     }
 }
 
-void CloseOnSignals::Handle(int) {
-    const int savedErrno = errno;
-    const char wake = 1;
-    [[maybe_unused]] const auto written = write(sockets[0], &wake, 1);
-    errno = savedErrno;
-}
-
-void CloseOnSignals::CloseWindows() {
-    std::array<char, 64> drained{};
-    while (read(sockets[1], drained.data(), drained.size()) > 0) {
-    }
-    QApplication::closeAllWindows();
-}
+CloseOnSignals::~CloseOnSignals() = default;

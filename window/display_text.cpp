@@ -1,5 +1,7 @@
 #include "display_text.h"
 
+#include "windows_1252.h"
+
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -12,8 +14,7 @@ QString Decode(std::string_view bytes) {
     if (!utf8.hasError()) {
         return text;
     }
-    QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
-    return windows1252.isValid() ? QString(windows1252.decode(view)) : QString::fromLatin1(view);
+    return FromWindows1252(view);
 }
 
 // Cuts where a character ends, never inside a surrogate pair or before a

@@ -3,6 +3,7 @@
 #include "bevel_panel.h"
 #include "definition_notice.h"
 #include "display_text.h"
+#include "form_font.h"
 #include "form_layout.h"
 #include "manufacturer_list.h"
 #include "manufacturer_list_accessible.h"
@@ -56,7 +57,7 @@ void InstallAccessibleFactories() {
 }
 
 QFont PixelFont(int pixels) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(FormFontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

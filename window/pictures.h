@@ -23,7 +23,7 @@ enum class PictureGround { Opaque, Transparent };
 // build baked it at this size, otherwise drawn from the SVG now.
 QPixmap Picture(const QString& name, QSize size, qreal devicePixelRatio, PictureGround ground);
 
-// Draws the picture from its SVG.
+// Draws the picture from its SVG (on Windows: scales the baked one).
 QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio,
                       PictureGround ground);
 

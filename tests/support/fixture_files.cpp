@@ -6,9 +6,25 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// No mkdtemp: a folder of a random name, made only where none is.
+TempFolder::TempFolder() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+        const fs::path name = fs::temp_directory_path() / ("vantrel-test-" + std::to_string(random()));
+        if (fs::create_directory(name)) {
+            path_ = name;
+        }
+    }
+    if (path_.empty()) {
+        ADD_FAILURE() << "cannot make a temporary folder";
+    }
+}
+#else
 TempFolder::TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "vantrel-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -16,6 +32,7 @@ TempFolder::TempFolder() {
     }
     path_ = pattern;
 }
+#endif
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
@@ -24,7 +41,8 @@ TempFolder::~TempFolder() {
 
 void MakeDatabase(const fs::path& file, std::string_view sql) {
     sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    const std::u8string name = file.u8string();  // SQLite takes UTF-8
+    ASSERT_EQ(sqlite3_open(reinterpret_cast<const char*>(name.c_str()), &connection), SQLITE_OK);
     char* error = nullptr;
     const int result = sqlite3_exec(connection, std::string(sql).c_str(), nullptr, nullptr, &error);
     EXPECT_EQ(result, SQLITE_OK) << (error ? error : "") << "\nin: " << sql;

@@ -1,0 +1,5 @@
+#include "form_font.h"
+
+QString FormFontFamily() {
+    return QStringLiteral("MS Sans Serif");
+}
