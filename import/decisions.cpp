@@ -2,6 +2,7 @@
 
 #include "definition_text.h"
 #include "import_error.h"
+#include "native_files.h"
 #include "row_text.h"
 
 #include <algorithm>

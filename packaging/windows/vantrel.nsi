@@ -57,6 +57,7 @@ Section "Vantrel"
   File "${PAYLOAD}\dtc-makes-a.LICENSE.txt"
   File "${PAYLOAD}\dtc-makes-b.csv"
   File "${PAYLOAD}\dtc-makes-b.LICENSE.txt"
+  File "${PAYLOAD}\decisions.txt"
 
   ; The default bus.db, by the rule; a copy is renamed into place.
   InitPluginsDir
@@ -93,6 +94,7 @@ Section "Uninstall"
   Delete "$INSTDIR\dtc-makes-a.LICENSE.txt"
   Delete "$INSTDIR\dtc-makes-b.csv"
   Delete "$INSTDIR\dtc-makes-b.LICENSE.txt"
+  Delete "$INSTDIR\decisions.txt"
   Delete "$SMPROGRAMS\Vantrel.lnk"
 
   InitPluginsDir

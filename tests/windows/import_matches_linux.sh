@@ -12,7 +12,11 @@ trap 'rm -rf "$work"' EXIT
 folder="$work/Fahrzeugdaten – Ωmega"
 mkdir "$folder"
 
-wine "$import" --force --generic Generic "$folder/bus.db" \
+# As the build makes the default: the check finds nothing that the decisions
+# do not answer, then the import applies them.
+wine "$import" --check --generic Generic --decisions "$data/decisions.txt" \
+  "$data/dtc-makes-a.csv" "$data/dtc-makes-b.csv"
+wine "$import" --force --generic Generic --decisions "$data/decisions.txt" "$folder/bus.db" \
   "$data/dtc-makes-a.csv" "$data/dtc-makes-b.csv"
 echo "in the folder: $(ls -A "$folder" | tr '\n' ' ')"
 [ "$(ls -A "$folder")" = bus.db ]
