@@ -5,6 +5,9 @@
 # clipboard, and Alt+X ends the program with status 0. Then the bus.db cases
 # that apply on Windows: a missing bus.db is made empty and every lookup
 # answers "No Definition Available"; the folder holds nothing more afterwards.
+# Last, the end of the Windows session (wineboot --end-session sends the
+# windows WM_QUERYENDSESSION and WM_ENDSESSION, as logging off does) ends the
+# program with status 0 and leaves the folder as found.
 # Usage: window_under_wine.sh ZIP SHOTS_FOLDER
 set -euo pipefail
 shopt -s inherit_errexit  # a failed check inside session() fails the test
@@ -17,9 +20,10 @@ mkdir -p "$shots"
 folder=$(ls -d "$work"/vantrel-*-win64)
 
 # Starts the program, picks the manufacturer and types the code; prints the
-# definition shown; ends it with Alt+X and checks its status.
+# definition shown; ends it with Alt+X (or ENDING "end-session": the session's
+# end) and checks that it ended with status 0.
 session() {
-  local manufacturer=$1 code=$2 shot=$3
+  local manufacturer=$1 code=$2 shot=$3 ending=${4:-alt+x}
   local started=$EPOCHREALTIME
   # Away from the command substitution's pipe, which would wait for Wine.
   (cd / && exec wine "$folder/vantrel.exe") >/dev/null 2>>"$work/wine.log" &
@@ -55,7 +59,13 @@ session() {
     [ -n "$shown" ] && break
     sleep 0.1
   done
-  xdotool key alt+x
+  if [ "$ending" = end-session ]; then
+    wine wineboot --end-session 2>>"$work/wine.log"
+  else
+    xdotool key alt+x
+  fi
+  # A program that stays fails here, rather than at ctest's time-out.
+  timeout 30 tail --pid="$pid" -f /dev/null
   wait "$pid"
   echo "$shown"
 }
@@ -74,3 +84,10 @@ echo "without bus.db: $shown"
 [ "$shown" = "No Definition Available" ]
 [ -f "$folder/bus.db" ] && [ ! -s "$folder/bus.db" ]
 [ "$(ls -A "$folder" | sort)" = "$expected" ]
+
+: | xclip -selection clipboard
+shown=$(session Ford P0420 session-end end-session)
+echo "the session's end, after: $shown"
+[ "$shown" = "No Definition Available" ]
+[ "$(ls -A "$folder" | sort)" = "$expected" ]
+echo "the session's end closed it with status 0, the folder as found"
