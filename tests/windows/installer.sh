@@ -19,9 +19,17 @@ install() {
   wine "$setup" /S
   wineserver -w
 }
+# The uninstaller as uninstall.exe starts it: a copy of it outside the folder
+# (so that the folder can go), told the folder with "_?=". Run so, the test
+# waits for the uninstaller itself and gets its status; uninstall.exe's own
+# status says only whether the copy started, and under Wine that start once
+# failed with nothing to show for it.
 uninstall() {
-  wine "$folder/uninstall.exe" /S
+  cp "$folder/uninstall.exe" "$drive/uninstall-copy.exe"
+  # "_?=" takes the rest of the command line, unquoted: cmd passes it as is.
+  wine cmd /c 'C:\uninstall-copy.exe /S _?=C:\Program Files\Vantrel'
   wineserver -w
+  rm "$drive/uninstall-copy.exe"
 }
 listed() {
   wine reg query "$key" /v DisplayVersion >/dev/null 2>&1
