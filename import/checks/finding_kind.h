@@ -9,9 +9,9 @@
 //     rows, which only a decision that answers findings (accept) may name, or
 //     a kind of one row that also says something of whole lists.
 
-#include "brand_groups.h"
-#include "finding.h"
-#include "source_row.h"
+#include "import/checks/finding.h"
+#include "import/common/source_row.h"
+#include "import/groups/brand_groups.h"
 
 #include <functional>
 #include <optional>

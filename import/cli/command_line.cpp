@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "import/cli/command_line.h"
 
-#include "native_files.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/platform/native_files.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,8 +5,8 @@
 // besides its scope and reason, whether its if= may name every kind of
 // finding, what it counts for the summary, and how it applies to the rows.
 
-#include "decision.h"
-#include "decision_rows.h"
+#include "import/decisions/decision.h"
+#include "import/decisions/decision_rows.h"
 
 #include <span>
 #include <string_view>

@@ -1,10 +1,10 @@
 // A catch-all (catch_alls.h): a text that one manufacturer gives to many codes
 // of one input, where a code deserves a text of its own.
 
-#include "catch_alls.h"
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/catch_alls.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/number_text.h"
 
 #include <memory>
 

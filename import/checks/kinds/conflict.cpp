@@ -1,8 +1,8 @@
 // Rows of one manufacturer and code with different texts: each row whose text
 // differs from an earlier row's, naming the first such row.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 #include <algorithm>
 #include <map>

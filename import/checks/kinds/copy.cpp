@@ -4,8 +4,8 @@
 // manufacturer does not count as copied, since its rows serve every
 // manufacturer anyway.
 
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/number_text.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 // A definition that begins with a lower-case letter: its first letter was
 // likely lost ("edal Position Sensor").
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 

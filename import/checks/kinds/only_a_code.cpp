@@ -1,8 +1,8 @@
 // A definition that is a trouble code and nothing else ("P1684"): another
 // code, not what the code means.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 

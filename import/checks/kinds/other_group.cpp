@@ -7,9 +7,9 @@
 // whose rows mostly have one group's texts also gets one finding on its first
 // row.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/number_text.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 // A line break, tab or run of spaces inside a definition: left over from a
 // source's layout, where the window shows one line.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 

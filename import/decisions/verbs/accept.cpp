@@ -1,7 +1,7 @@
 // accept: the findings of kind if= in the scope stay as they are; the rows are
 // imported unchanged (apply_decisions.h, AcceptFor).
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 extern const DecisionVerb kAcceptVerb{
     .name = "accept",

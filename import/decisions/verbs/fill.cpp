@@ -5,7 +5,7 @@
 // may fill; a brand with no rows at all is not made. The rows made are passed
 // by the checks and the decisions after it.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 #include <map>
 #include <set>

@@ -2,7 +2,7 @@
 // that has no row of its own for the code; make= leaves the list (a family
 // entry such as "Dodge / Chrysler / Jeep" given to its members).
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 #include <map>
 #include <set>

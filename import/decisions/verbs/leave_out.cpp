@@ -1,6 +1,6 @@
 // leave-out: the rows are not imported.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // another input gives its manufacturer and code a text that is not a
 // catch-all there.
 
-#include "catch_alls.h"
-#include "decision_verb.h"
+#include "import/checks/catch_alls.h"
+#include "import/decisions/decision_verb.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // prefix: text= goes in front of the rows' texts (a lost first letter).
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // squeeze-spaces: line breaks, tabs and runs of spaces in the rows' texts
 // become one space, and the texts are trimmed, as --squeeze-spaces does.
 
-#include "decision_verb.h"
-#include "definition_text.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/definition_text.h"
 
 namespace {
 
