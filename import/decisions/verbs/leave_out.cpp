@@ -15,4 +15,7 @@ void Apply(Decision& decision, DecisionRows& rows) {
 }  // namespace
 
 extern const DecisionVerb kLeaveOutVerb{
-    .name = "leave-out", .tallies = {"rows left out"}, .apply = Apply};
+    .name = "leave-out",
+    .summary = "The rows are not imported",
+    .tallies = {"rows left out"},
+    .apply = Apply};
