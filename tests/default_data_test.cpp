@@ -10,6 +10,7 @@
 #include "import/reading/csv_reader.h"
 #include "import/reading/input_file.h"
 #include "lookup/code_database.h"
+#include "lookup/code_entry.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -73,7 +74,7 @@ std::string Comparable(const std::string& text) {
 }
 
 bool WindowCanAsk(const std::string& code) {
-    return code.size() == 5 && (code.front() == 'P' || code.front() == 'U');
+    return JudgeCodeEntry(code) == CodeEntryState::Complete;
 }
 
 bool LowerCaseFirst(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "import/decisions/decision_scope.h"
 #include "import/reading/row_reader.h"
 #include "import/text/row_text.h"
+#include "lookup/code_entry.h"
 
 #include <algorithm>
 #include <map>
@@ -135,7 +136,7 @@ public:
 
     void Answer(const std::vector<SourceRow>& rows) {
         out_ << "Answer:\n";
-        if (!WindowCanLookUp(code_)) {
+        if (JudgeCodeEntry(code_) != CodeEntryState::Complete) {
             out_ << "  none: the window cannot look up " << code_
                  << " (not \"P\" or \"U\" and four more characters)\n";
             return;

@@ -5,6 +5,7 @@
 #include "import/reading/input_file.h"
 #include "import/text/definition_text.h"
 #include "import/text/row_text.h"
+#include "lookup/code_entry.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void RowReader::ReadInput(std::size_t index, InputFile& input, ImportProgress& p
                 definition = definition_;
             }
 
-            const bool windowCanLookUp = WindowCanLookUp(code_);
+            const bool windowCanLookUp = JudgeCodeEntry(code_) == CodeEntryState::Complete;
             counts_.codesWindowCannotLookUp += !windowCanLookUp;
             counts_.notUtf8 += !(IsValidUtf8(manufacturer) && IsValidUtf8(code_) &&
                                   IsValidUtf8(definition));
