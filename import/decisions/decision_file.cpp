@@ -215,11 +215,18 @@ Decision Parse(const std::string& fileName, std::size_t number, std::string_view
 
 }  // namespace
 
-Decisions ReadDecisions(const std::filesystem::path& file) {
+Decisions ReadDecisions(const std::filesystem::path& file, const BrandGroups* groups) {
     Decisions decisions;
     decisions.name = TextOf(file);
     ForEachEntry(file, decisions.name, [&](std::size_t number, std::string_view text) {
         decisions.list.push_back(Parse(decisions.name, number, text));
     });
+    for (const Decision& decision : decisions.list) {
+        if (decision.group && (groups == nullptr || groups->Named(*decision.group) == nullptr)) {
+            throw ImportError(decisions.name + ":" + std::to_string(decision.line) +
+                              ": no such group: " + *decision.group +
+                              (groups ? "" : " (name the groups file with --groups)"));
+        }
+    }
     return decisions;
 }

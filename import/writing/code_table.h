@@ -8,6 +8,7 @@
 // keeps a rollback journal (never WAL), so it opens read-only from any folder
 // or medium.
 
+#include "import/common/row_observer.h"
 #include "import/writing/file_layout.h"
 
 #include <cstdint>
@@ -33,9 +34,10 @@ public:
 
     // Gives every other manufacturer a copy of `generic`'s rows for the codes
     // it has no row of its own for: flat, every row in their order; compact,
-    // what the window shows, the last row of each code it can look up.
-    // Returns how many rows that added. Needs Arrange.
-    virtual std::uint64_t CopyGenericRows(std::string_view generic) = 0;
+    // what the window shows, the last row of each code it can look up. Each
+    // copy goes to the observer, when there is one. Returns how many rows
+    // that added. Needs Arrange.
+    virtual std::uint64_t CopyGenericRows(std::string_view generic, RowObserver* observer) = 0;
 
     virtual std::uint64_t Manufacturers() = 0;
 
@@ -52,3 +54,6 @@ public:
 // `shownName`, the file as the user knows it. Throws ImportError.
 std::unique_ptr<CodeTable> OpenCodeTable(const std::filesystem::path& file, std::string shownName,
                                          Layout layout);
+
+// The same in memory, for a command that writes no file (--explain).
+std::unique_ptr<CodeTable> CodeTableInMemory(Layout layout);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -97,7 +98,7 @@ void CompactTable::Arrange() {
     }
 }
 
-std::uint64_t CompactTable::CopyGenericRows(std::string_view generic) {
+std::uint64_t CompactTable::CopyGenericRows(std::string_view generic, RowObserver* observer) {
     const auto found = std::lower_bound(makeNames_.begin(), makeNames_.end(), generic);
     if (found == makeNames_.end() || *found != generic) {
         return 0;
@@ -130,6 +131,16 @@ std::uint64_t CompactTable::CopyGenericRows(std::string_view generic) {
             if (own == entries_.end() || own->make != make || own->code != copy.code) {
                 copies_.push_back({make, copy.code, copy.text, 1});
             }
+        }
+    }
+    if (observer != nullptr) {
+        std::unordered_map<std::uint32_t, std::string> texts;  // of the shown rows, by id
+        for (const Entry& copy : copies_) {
+            const auto [text, added] = texts.try_emplace(copy.text);
+            if (added) {
+                text->second = StoredText(copy.text);
+            }
+            observer->GenericCopied(makeNames_[copy.make], codeNames_[copy.code], text->second);
         }
     }
     return copies_.size();
@@ -249,6 +260,18 @@ void CompactTable::WriteHeldTexts() {
     }
     written_ += held_;
     held_ = 0;
+}
+
+std::string CompactTable::StoredText(std::uint32_t text) {
+    sqlite3_stmt* read = readText_.get();
+    sqlite3_bind_int64(read, 1, text);
+    if (sqlite3_step(read) != SQLITE_ROW) {
+        sqlite3_reset(read);
+        database_.Fail("cannot read back");
+    }
+    std::string stored = ColumnText(read, 0);
+    sqlite3_reset(read);
+    return stored;
 }
 
 bool CompactTable::Stored(std::uint32_t text, std::string_view definition) {

@@ -41,8 +41,9 @@ public:
     std::uint64_t Duplicates() override { return duplicates_; }
 
     // What the window shows of `generic` for each code it can look up (the
-    // last row), for every other manufacturer that has no row of that code.
-    std::uint64_t CopyGenericRows(std::string_view generic) override;
+    // last row), for every other manufacturer that has no row of that code;
+    // the observer hears of each in key order.
+    std::uint64_t CopyGenericRows(std::string_view generic, RowObserver* observer) override;
 
     std::uint64_t Manufacturers() override { return makeNames_.size(); }
     std::optional<std::uint64_t> Definitions() override { return textNumbers_.Size(); }
@@ -64,7 +65,10 @@ private:
                                     std::string_view name);
     std::uint32_t TextNumber(std::string_view definition);
     void WriteHeldTexts();
+    // Whether dtc_text's text `text` is `definition`; held texts too.
     bool Stored(std::uint32_t text, std::string_view definition);
+    // dtc_text's text `text`, once written.
+    std::string StoredText(std::uint32_t text);
 
     OutputDatabase database_;
     Transaction transaction_;

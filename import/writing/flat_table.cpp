@@ -26,6 +26,10 @@ constexpr const char* kCopyGeneric =
     "own.ErrId = g.ErrId) "
     "order by m.Bus, g.ErrId, g.rowid";
 
+// The rows inserted after the row ?1: the copies.
+constexpr const char* kCopiesAfter =
+    "select Bus, ErrId, ErrInfo from dtc where rowid > ?1 order by rowid";
+
 }  // namespace
 
 FlatTable::FlatTable(OutputDatabase database)
@@ -49,11 +53,25 @@ std::uint64_t FlatTable::Duplicates() { return database_.Count(kDuplicates); }
 
 std::uint64_t FlatTable::Manufacturers() { return database_.Count(kManufacturers); }
 
-std::uint64_t FlatTable::CopyGenericRows(std::string_view generic) {
+std::uint64_t FlatTable::CopyGenericRows(std::string_view generic, RowObserver* observer) {
+    const sqlite3_int64 lastRow = sqlite3_last_insert_rowid(database_.Connection());
     const SqliteStatement copy = database_.Prepare(kCopyGeneric);
     BindText(copy.get(), 1, generic);
     database_.Step(copy.get(), "cannot write the generic copies");
-    return static_cast<std::uint64_t>(sqlite3_changes64(database_.Connection()));
+    const auto copies = static_cast<std::uint64_t>(sqlite3_changes64(database_.Connection()));
+    if (observer != nullptr) {
+        const SqliteStatement copied = database_.Prepare(kCopiesAfter);
+        sqlite3_bind_int64(copied.get(), 1, lastRow);
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(copied.get())) == SQLITE_ROW) {
+            observer->GenericCopied(ColumnView(copied.get(), 0), ColumnView(copied.get(), 1),
+                                    ColumnView(copied.get(), 2));
+        }
+        if (stepped != SQLITE_DONE) {
+            database_.Fail("cannot read the generic copies");
+        }
+    }
+    return copies;
 }
 
 void FlatTable::Finish() {

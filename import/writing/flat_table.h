@@ -17,7 +17,7 @@ public:
                 bool windowCanLookUp) override;
     void Arrange() override;
     std::uint64_t Duplicates() override;
-    std::uint64_t CopyGenericRows(std::string_view generic) override;
+    std::uint64_t CopyGenericRows(std::string_view generic, RowObserver* observer) override;
     std::uint64_t Manufacturers() override;
     std::optional<std::uint64_t> Definitions() override { return std::nullopt; }
     void Finish() override;
