@@ -1,10 +1,10 @@
-#include "decision_file.h"
+#include "import/decisions/decision_file.h"
 
-#include "decision_verb.h"
-#include "import_error.h"
-#include "line_file.h"
-#include "row_text.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/common/import_error.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/line_file.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -215,11 +215,18 @@ Decision Parse(const std::string& fileName, std::size_t number, std::string_view
 
 }  // namespace
 
-Decisions ReadDecisions(const std::filesystem::path& file) {
+Decisions ReadDecisions(const std::filesystem::path& file, const BrandGroups* groups) {
     Decisions decisions;
     decisions.name = TextOf(file);
     ForEachEntry(file, decisions.name, [&](std::size_t number, std::string_view text) {
         decisions.list.push_back(Parse(decisions.name, number, text));
     });
+    for (const Decision& decision : decisions.list) {
+        if (decision.group && (groups == nullptr || groups->Named(*decision.group) == nullptr)) {
+            throw ImportError(decisions.name + ":" + std::to_string(decision.line) +
+                              ": no such group: " + *decision.group +
+                              (groups ? "" : " (name the groups file with --groups)"));
+        }
+    }
     return decisions;
 }

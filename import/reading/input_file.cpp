@@ -1,7 +1,7 @@
-#include "input_file.h"
+#include "import/reading/input_file.h"
 
-#include "import_error.h"
-#include "native_files.h"
+#include "import/common/import_error.h"
+#include "import/platform/native_files.h"
 
 #include <cerrno>
 
@@ -40,4 +40,21 @@ std::size_t InputFile::Read(char* buffer, std::size_t capacity) {
         throw ImportError(name_ + ": cannot read: " + ErrorText(errno));
     }
     return static_cast<std::size_t>(read);
+}
+
+std::vector<InputFile> OpenInputs(const std::vector<std::string>& arguments) {
+    std::vector<InputFile> inputs;
+    inputs.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        inputs.emplace_back(argument);
+    }
+    return inputs;
+}
+
+std::vector<std::string> InputNames(const std::vector<InputFile>& inputs) {
+    std::vector<std::string> names;
+    for (const InputFile& input : inputs) {
+        names.push_back(input.Name());
+    }
+    return names;
 }

@@ -1,4 +1,4 @@
-#include "row_text.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 
@@ -63,17 +63,6 @@ bool IsValidUtf8(std::string_view text) {
         i += length;
     }
     return true;
-}
-
-bool WindowCanLookUp(std::string_view code) {
-    if (code.empty() || (code.front() != 'P' && code.front() != 'U')) {
-        return false;
-    }
-    // Characters as the window counts them: UTF-8 code points.
-    const auto characters = std::count_if(code.begin(), code.end(), [](char c) {
-        return !IsContinuation(static_cast<unsigned char>(c));
-    });
-    return characters == 5;
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,15 +1,10 @@
-// other-group (with --groups): a row whose text a make of another brand group
-// gives for the same code, and no other make of its own group does: likely
-// another maker's list filed under this make. Texts compare by their ASCII
-// letters and digits alone, case aside, so that spacing, punctuation and a
-// mangled quote do not hide a copy. A text that the generic manufacturer gives
-// for the code is SAE's, everyone's. For --check, a make's list in one input
-// whose rows mostly have one group's texts also gets one finding on its first
-// row.
+// other-group: texts compare by their ASCII letters and digits alone, so that
+// spacing, punctuation and a mangled quote do not hide a copy. The rows of a
+// code are keyed when a row of it is first asked about (Givers).
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/number_text.h"
 
 #include <map>
 #include <memory>
@@ -157,4 +152,15 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
 
 }  // namespace
 
-extern const FindingKind kOtherGroupFinding{.name = "other-group", .rowTest = Test, .find = Find};
+extern const FindingKind kOtherGroupFinding{
+    .name = "other-group",
+    .summary = "With *--groups*, a row that has another group's text",
+    .description =
+        "A row whose text a make of another brand group gives for the same code, in any "
+        "input, and no other make of its own group does: likely another maker's list filed "
+        "under this make. Texts compare by their letters and digits, case aside; a text that "
+        "the manufacturer of *--generic* gives for the code is everyone's. A make's list in "
+        "one input whose rows mostly have one other group's texts gets one more line, on its "
+        "first row.",
+    .rowTest = Test,
+    .find = Find};

@@ -1,10 +1,14 @@
-// accept: the findings of kind if= in the scope stay as they are; the rows are
-// imported unchanged (apply_decisions.h, AcceptFor).
+// accept: changes no row; AcceptFor (apply_decisions.h) finds it for a
+// finding.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 extern const DecisionVerb kAcceptVerb{
     .name = "accept",
+    .summary = "The findings of kind *if=* stay as they are",
+    .description = "The rows are imported unchanged, and *--check* no longer reports those "
+                   "findings: *accept dtc-makes-a.csv make=Honda if=copy -- Acura is "
+                   "Honda's brand*.",
     .needs = {DecisionWord::Condition},
     .whenNeedsMissing = "accept names the finding it accepts with if=",
     .anyKind = true};

@@ -1,11 +1,7 @@
-// fill (with --groups): each brand of the group group= that has rows answers,
-// for a code the window can look up and the brand has no row of its own for,
-// its group's text: what the window shows for the first sibling, in the
-// group's order, that has a row for the code. The siblings' rows in the scope
-// may fill; a brand with no rows at all is not made. The rows made are passed
-// by the checks and the decisions after it.
+// fill: a sibling's shown row is the last kept row of its code; a brand with
+// no rows at all is not made.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 #include <map>
 #include <set>
@@ -73,6 +69,15 @@ void Apply(Decision& decision, DecisionRows& decided) {
 
 extern const DecisionVerb kFillVerb{
     .name = "fill",
+    .summary = "With *--groups*, the brands of the group *group=* answer each other's codes",
+    .description =
+        "Each brand of the group that has rows gets, for each code the window can look up "
+        "that it has no row of its own for, the text its first sibling in the group's order "
+        "has for the code (the one the window shows for that sibling), where any sibling has "
+        "one. So a brand answers its group's text before the generic one. The rows of the "
+        "scope may fill; the rows made are passed by *--check* and by the decisions after. "
+        "The summary counts the rows filled, and those where siblings give different texts "
+        "and the order decided.",
     .needs = {DecisionWord::Group},
     .tallies = {"rows filled from a sibling", "fills the sibling order decided"},
     .apply = Apply};
