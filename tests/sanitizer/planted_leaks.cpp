@@ -5,7 +5,7 @@
 // first paint each allocate a CodeDatabase (and with it its SQLite
 // connection) and drop it.
 
-#include "code_database.h"
+#include "lookup/code_database.h"
 
 #include <QCoreApplication>
 #include <QEvent>
