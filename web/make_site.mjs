@@ -19,6 +19,7 @@ const site = join(web, 'site');
 
 const digest = bytes => createHash('sha256').update(bytes).digest('hex');
 const files = new Map();  // name in the site -> bytes
+const namedByContent = [];
 
 function add(name, bytes) {
   files.set(name, bytes);
@@ -29,7 +30,9 @@ function add(name, bytes) {
 // name.DIGEST.ext (the digest's first 12 digits), for a file the page names.
 function addHashed(name, bytes) {
   const dot = name.indexOf('.');
-  return add(`${name.slice(0, dot)}.${digest(bytes).slice(0, 12)}${name.slice(dot)}`, bytes);
+  const hashed = `${name.slice(0, dot)}.${digest(bytes).slice(0, 12)}${name.slice(dot)}`;
+  namedByContent.push(hashed);
+  return add(hashed, bytes);
 }
 
 const fill = (text, values) => text.replace(/@([A-Z0-9_]+)@/g, (whole, key) => {
@@ -78,8 +81,11 @@ const sums = [...files].map(([name, bytes]) => `${digest(bytes)}  ${name}\n`).so
 values.BUILD = digest(sums + fill(readFileSync(join(site, 'index.html'), 'utf8'),
                                   {...values, BUILD: ''})).slice(0, 16);
 add('index.html', Buffer.from(fill(readFileSync(join(site, 'index.html'), 'utf8'), values)));
-const listed = JSON.stringify([...files.keys()].sort(), null, 1).replace(/\n\s*/g, ' ');
-add('sw.js', Buffer.from(fill(readFileSync(join(site, 'sw.js'), 'utf8'),
-                              {...values, FILES: listed})));
+const listed = names => JSON.stringify(names.sort(), null, 1).replace(/\n\s*/g, ' ');
+add('sw.js', Buffer.from(fill(readFileSync(join(site, 'sw.js'), 'utf8'), {
+  ...values,
+  NAMED_BY_CONTENT: listed(namedByContent),
+  OTHERS: listed([...files.keys()].filter(name => !namedByContent.includes(name))),
+})));
 console.log(`Site ${values.BUILD}: ${files.size} files, data ${database.length} bytes packed to ` +
             `${packed.length}`);

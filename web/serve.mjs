@@ -1,6 +1,6 @@
-// A plain static server on 127.0.0.1: files as they lie, no compression,
-// Last-Modified with 304 answers, under a path of its own (as project pages
-// are served from a folder of a host). `scripts/web --serve` runs it; the
+// A plain static server on 127.0.0.1: files as they lie, no compression, an
+// ETag of each file's time and size with 304 answers, under a path of its own
+// (as project pages are served from a folder of a host). `scripts/web --serve` runs it; the
 // tests and benchmarks start it in their own process, change the folder it
 // serves (a new deployment), alter a file's bytes on the way (a download cut
 // short), and count the bytes that it sends.
@@ -74,13 +74,14 @@ export class StaticServer {
       count();
       return;
     }
-    const modified = new Date(Math.floor(status.mtimeMs / 1000) * 1000);
-    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    // As common servers tag a file: by its time of change and size.
+    const tag = `"${Math.round(status.mtimeMs * 1000).toString(16)}-${status.size.toString(16)}"`;
     const headers = {
       'Content-Type': types[extname(name)] ?? 'application/octet-stream',
-      'Last-Modified': modified.toUTCString(),
+      'Last-Modified': new Date(status.mtimeMs).toUTCString(),
+      'ETag': tag,
     };
-    if (!this.alter && since >= modified.getTime()) {
+    if (!this.alter && request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers).end();
       count();
       return;

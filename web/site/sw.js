@@ -8,7 +8,10 @@
 'use strict';
 
 const BUILD = '@BUILD@';
-const FILES = @FILES@;
+// Files whose names carry their digest, which no other build shares, and the
+// others (the page itself, the manifest, the icons, the notices).
+const NAMED_BY_CONTENT = @NAMED_BY_CONTENT@;
+const OTHERS = @OTHERS@;
 const DATA = {url: '@DATA@', sha256: '@DATA_SHA256@'};
 const CACHE = `vantrel-${BUILD}`;
 
@@ -17,14 +20,16 @@ async function sha256(bytes) {
   return Array.from(digest, byte => byte.toString(16).padStart(2, '0')).join('');
 }
 
-// What the page kept already (the core, the data) is not fetched again; the
-// rest is asked of the server afresh, past any copy of an earlier build in
-// the browser's own cache.
+// What the page kept already (the core, the data) is not fetched again, nor
+// what the browser's own cache holds of a file named by its content; the
+// others are fetched whole, past any copy of an earlier build's there (a
+// server may well answer "not modified" for a file that a deployment
+// changed).
 async function precache() {
   const cache = await caches.open(CACHE);
-  for (const file of FILES) {
+  for (const file of [...NAMED_BY_CONTENT, ...OTHERS]) {
     if (await cache.match(file)) continue;
-    const response = await fetch(file, {cache: 'no-cache'});
+    const response = await fetch(file, {cache: OTHERS.includes(file) ? 'reload' : 'default'});
     if (!response.ok) throw new Error(`${file}: ${response.status}`);
     if (file === DATA.url && await sha256(await response.clone().arrayBuffer()) !== DATA.sha256) {
       throw new Error(`${file}: not this build's data`);
