@@ -6,7 +6,9 @@
 (() => {
   const build = document.documentElement.dataset;
   const cacheName = `vantrel-${build.build}`;
-  const unpackedName = 'bus.db';  // the data unpacked, kept in this build's cache
+  // The core and the data unpacked, kept in this build's cache.
+  const unpackedCore = 'core.wasm';
+  const unpackedName = 'bus.db';
   const databasePath = '/bus.db';  // in the core's memory file system
 
   const list = document.getElementById('manufacturer');
@@ -42,6 +44,17 @@
     return Array.from(upper).length === 1 ? upper : character;
   }).join('');
 
+  // Screen readers read the new definition from a live region, while the focus
+  // stays in the field or on the list. It is written once the page is idle, the
+  // box painted: written with the box, it would hold the answer back a frame.
+  let announcing = 0;
+  function announceWhenIdle(text) {
+    cancelIdleCallback(announcing);
+    announcing = requestIdleCallback(() => {
+      announce.textContent = text;
+    }, {timeout: 500});
+  }
+
   // The texts the core holds, shown: the field, its hint, the box.
   let lookupsShown = 0;
   function show() {
@@ -56,7 +69,7 @@
     if (lookups !== lookupsShown) {
       lookupsShown = lookups;
       box.value = textAt(core._vantrel_definition(), core._vantrel_definition_size());
-      announce.textContent = box.value;
+      announceWhenIdle(box.value);
     }
   }
 
@@ -93,10 +106,10 @@
     return {bytes: await response.arrayBuffer(), kept: false};
   }
 
-  async function keep(cache, url, bytes) {
+  async function keep(cache, url, bytes, headers = {}) {
     if (!cache) return;
     try {
-      await cache.put(url, new Response(bytes));
+      await cache.put(url, new Response(bytes, {headers}));
     } catch {
       // no room: the next visit fetches it again
     }
@@ -106,10 +119,24 @@
     new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
       .arrayBuffer();
 
+  // The core is unpacked once and kept so: compiled from a kept response, the
+  // browser keeps its optimised code too, for the next visit.
   async function compileCore(cache) {
+    const unpacked = cache && await cache.match(unpackedCore);
+    if (unpacked) {
+      try {
+        return await WebAssembly.compileStreaming(unpacked);
+      } catch {
+        // not this build's core after all: unpacked anew below
+      }
+    }
     const {bytes, kept} = await fetchBytes(cache, build.core);
-    const module = await WebAssembly.compile(await gunzip(bytes));
+    const wasm = await gunzip(bytes);
+    const module = await WebAssembly.compile(wasm);
     if (!kept) await keep(cache, build.core, bytes);
+    if (cache) {
+      await keep(cache, unpackedCore, wasm, {'Content-Type': 'application/wasm'});
+    }
     return module;
   }
 
@@ -144,7 +171,7 @@
   // bus.db's bytes, or none when the download is not this build's data (cut
   // short, damaged): then the page opens as the window does on a damaged
   // file, and nothing of it is kept, so the next visit fetches it again.
-  async function loadData(cache, module) {
+  async function loadData(cache, compiled) {
     const size = Number(build.dataSize);
     const unpacked = cache && await cache.match(unpackedName);
     if (unpacked) {
@@ -156,7 +183,7 @@
     // still turns away a damaged file.
     if (self.crypto && crypto.subtle && await sha256(packed) !== build.dataSha256) return null;
     const packedCopy = kept ? null : packed.slice(0);
-    const bytes = await unpack(module, packed, size);
+    const bytes = await unpack(await compiled, packed, size);
     if (!bytes) return null;
     if (packedCopy) await keep(cache, build.data, packedCopy);
     await keep(cache, unpackedName, bytes);
@@ -176,12 +203,14 @@
 
   async function start() {
     const cache = await openCache();
-    const module = await compileCore(cache);
-    const [instance, bytes] = await Promise.all([
-      instantiate(module), loadData(cache, module).catch(() => null)]);
+    // The data is read while the core compiles.
+    const compiled = compileCore(cache);
+    const data = loadData(cache, compiled).catch(() => null);
+    const [instance, bytes] = await Promise.all([compiled.then(instantiate), data]);
     core = instance;
     if (bytes) core.FS.writeFile(databasePath, bytes, {canOwn: true});
     fillList();
+    performance.mark('vantrel-list-filled');
     list.addEventListener('change', onPick);
     field.addEventListener('input', onCodeInput);
     list.disabled = false;
