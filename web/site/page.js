@@ -163,8 +163,7 @@
       };
       worker.onmessage = event => end(event.data ? new Uint8Array(event.data) : null);
       worker.onerror = () => end(null);
-      worker.postMessage({core: document.querySelector('script[src*="core"]').src,
-                          module, packed, size}, [packed]);
+      worker.postMessage({core: build.coreScript, module, packed, size}, [packed]);
     });
   }
 
