@@ -47,12 +47,20 @@
   // Screen readers read the new definition from a live region, while the focus
   // stays in the field or on the list. It is written once the page is idle, the
   // box painted: written with the box, it would hold the answer back a frame.
+  // (Safari has no idle callbacks: there, after a moment.)
+  const idle = self.requestIdleCallback !== undefined;
   let announcing = 0;
   function announceWhenIdle(text) {
-    cancelIdleCallback(announcing);
-    announcing = requestIdleCallback(() => {
+    const write = () => {
       announce.textContent = text;
-    }, {timeout: 500});
+    };
+    if (idle) {
+      cancelIdleCallback(announcing);
+      announcing = requestIdleCallback(write, {timeout: 500});
+    } else {
+      clearTimeout(announcing);
+      announcing = setTimeout(write, 50);
+    }
   }
 
   // The texts the core holds, shown: the field, its hint, the box.
@@ -119,8 +127,8 @@
     new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
       .arrayBuffer();
 
-  // The core is unpacked once and kept so: compiled from a kept response, the
-  // browser keeps its optimised code too, for the next visit.
+  // The core is unpacked once and kept so; a later visit compiles it as it
+  // streams from the cache.
   async function compileCore(cache) {
     const unpacked = cache && await cache.match(unpackedCore);
     if (unpacked) {
