@@ -17,6 +17,10 @@ sqlite3 -bail "$work/bus.db" \
   "insert into dtc values ('Ford','P0420','Ford catalyst');"
 
 export TEST_WORK=$work PROGRAM_LOG=$work/program.log
+# In the sanitizer build: leak stacks unwound in full, through libraries built
+# without frame pointers, so that tests/sanitizer-leaks.supp can tell Qt's
+# start-up on Wayland by its own frames (there, why). No effect otherwise.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=64"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
