@@ -38,10 +38,12 @@
   }
 
   // What the field does as the window's does: every letter typed or pasted
-  // in upper case, one character for one (the field's maxlength cuts the rest).
-  const upperCased = text => Array.from(text, character => {
-    const upper = character.toUpperCase();
-    return Array.from(upper).length === 1 ? upper : character;
+  // in upper case, one UTF-16 unit for one, so that a letter whose capital
+  // takes more units, and every letter beyond the BMP (two units, each left
+  // as it is), stays as it is. The field's maxlength cuts the rest.
+  const upperCased = text => text.split('').map(unit => {
+    const upper = unit.toUpperCase();
+    return upper.length === 1 ? upper : unit;
   }).join('');
 
   // Screen readers read the new definition from a live region, while the focus

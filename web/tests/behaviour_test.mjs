@@ -2,9 +2,11 @@
 // them, on a small database of names and texts that a page could get wrong:
 // bytes that are not UTF-8, markup, an empty definition, lower-case names.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {controls, kHint, kNoDefinition, launch, openPage, serve, siteFromSql,
+import {controls, kHint, kNoDefinition, launch, openPage, repo, serve, siteFromSql,
         stateOf} from './support.mjs';
 
 const kSql = `
@@ -125,6 +127,28 @@ for (const c of cases) {
       if (c.then) expectSeen(await stateOf(page), c.then, 'at start');
       // Texts are shown as text: no element of a definition or name is made.
       assert.equal(await page.locator('main b, main i, main script:not([src])').count(), 0);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// What the field holds once a text is typed or pasted into it, empty: the
+// window's field is held to the same table.
+const fieldTextCases = JSON.parse(
+  readFileSync(join(repo, 'tests', 'support', 'field_text_cases.json'), 'utf8')).cases;
+
+for (const c of fieldTextCases) {
+  test(`FieldText_${c.name}`, async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await openPage(context, server.url);
+      const {field} = controls(page);
+      for (const how of ['type', 'paste']) {
+        await act(page, {clear: true, [how]: c.text});
+        assert.equal(await field.inputValue(), c.field, how);
+      }
       assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
