@@ -7,7 +7,8 @@
 //                  (Event Timing), for the fifth character of a code, at 4x CPU
 //                  slowdown
 //   to the list    from navigation to the filled list, first visit and repeat
-//                  visit offline, at 4x CPU slowdown
+//                  visit offline, at 4x CPU slowdown, with the page's marks of
+//                  the steps on the way
 //   memory         once it has answered: WebAssembly memory and the JavaScript
 //                  heap with the buffers it holds (the data in the core's files)
 //   node bench/web_page.mjs [KEYS] [VISITS]
@@ -47,12 +48,38 @@ async function slowed(context) {
   return {page, session};
 }
 
-const listFilledAt = page => page.evaluate(() =>
-  performance.getEntriesByName('vantrel-list-filled')[0].startTime);
+// The page's marks on the way to the filled list, in order.
+const kSteps = ['vantrel-cache-opened', 'vantrel-core-compiled', 'vantrel-core-made',
+                'vantrel-data-read', 'vantrel-list-read', 'vantrel-list-filled'];
 
-async function ready(page, url) {
+// Each step's time from navigation, as the page marked it.
+async function stepsOf(session) {
+  const marks = kSteps.map(name => `performance.getEntriesByName('${name}')[0]?.startTime`);
+  const {result} = await session.send('Runtime.evaluate', {expression: `[${marks.join(', ')}]`,
+                                                           returnByValue: true});
+  return Object.fromEntries(kSteps.map((name, index) => [name, result.value[index]]));
+}
+
+// Until the page has answered its first state. Asked by a small expression
+// of the page's own, through CDP: Playwright's selectors would inject their
+// script into the page while it starts, and the page would pay for its
+// compilation at the slowdown.
+const kReady = `new Promise(resolve => {
+  const state = () => document.documentElement.dataset.state;
+  if (state()) return resolve(state());
+  new MutationObserver((changes, observer) => {
+    if (state()) {
+      observer.disconnect();
+      resolve(state());
+    }
+  }).observe(document.documentElement, {attributes: true});
+})`;
+
+async function ready({page, session}, url) {
   await page.goto(url);
-  await page.waitForSelector('html[data-state="ready"]');
+  const {result} = await session.send('Runtime.evaluate', {expression: kReady,
+                                                           awaitPromise: true});
+  if (result.value !== 'ready') throw new Error(`the page is ${result.value}`);
 }
 
 // The browser's own measure of a key to the next paint after its handlers
@@ -126,17 +153,19 @@ try {
     context.on('request', request => {
       if (!request.url().startsWith(server.url)) foreign.add(request.url());
     });
-    const {page} = await slowed(context);
-    await ready(page, server.url);
-    firstList.push(await listFilledAt(page));
-    await waitForOffline(page);
-    if ((await cacheNames(page)).length !== 1) throw new Error('the page kept no cache');
+    const first = await slowed(context);
+    await ready(first, server.url);
+    firstList.push(await stepsOf(first.session));
+    await waitForOffline(first.page);
+    if ((await cacheNames(first.page)).length !== 1) throw new Error('the page kept no cache');
     bytes.push(server.bytesSent);
     await server.close();
+    // The repeat visit comes later, the first one's tab closed.
+    await first.page.close();
     await context.setOffline(true);
     const again = await slowed(context);
-    await ready(again.page, server.url);
-    repeatList.push(await listFilledAt(again.page));
+    await ready(again, server.url);
+    repeatList.push(await stepsOf(again.session));
     await context.close();
   }
 
@@ -144,8 +173,9 @@ try {
   const server = await serve(defaultSite);
   const context = await browser.newContext();
   await context.addInitScript(catchMemory);
-  const {page, session} = await slowed(context);
-  await ready(page, server.url);
+  const slowedPage = await slowed(context);
+  const {page, session} = slowedPage;
+  await ready(slowedPage, server.url);
   await controls(page).list.selectOption({label: 'Ford'});
   const keyTimes = await timeKeys(page);
   const floorTimes = await timeFloor();
@@ -162,9 +192,16 @@ try {
   console.log(`key to answer painted at ${kSlowdown}x: ${describeKeys(keyTimes)}; ` +
               `${keyTimes.answered} answered with a definition`);
   console.log(`the same on a page of a field and a box alone: ${describeKeys(floorTimes)}`);
+  const filled = visitSteps => visitSteps.map(steps => steps['vantrel-list-filled']);
   console.log(`navigation to the filled list at ${kSlowdown}x: first visit median ` +
-              `${median(firstList).toFixed(0)} ms (${range(firstList)}), repeat visit offline ` +
-              `median ${median(repeatList).toFixed(0)} ms (${range(repeatList)}), ${visits} visits each`);
+              `${median(filled(firstList)).toFixed(0)} ms (${range(filled(firstList))}), ` +
+              `repeat visit offline median ${median(filled(repeatList)).toFixed(0)} ms ` +
+              `(${range(filled(repeatList))}), ${visits} visits each`);
+  for (const [name, visitSteps] of [['first visit', firstList], ['repeat visit', repeatList]]) {
+    const medians = kSteps.map(step =>
+      `${step.replace('vantrel-', '')} ${median(visitSteps.map(steps => steps[step])).toFixed(0)}`);
+    console.log(`  ${name}, medians of each step from navigation (ms): ${medians.join(', ')}`);
+  }
   console.log(`memory once it answers: WebAssembly ${mb(wasm)} MB, JavaScript heap used ` +
               `${mb(heap.usedSize)} MB of ${mb(heap.totalSize)} MB, its buffers ` +
               `${mb(heap.backingStorageSize ?? 0)} MB, together ` +

@@ -201,6 +201,7 @@
 
   function fillList() {
     const count = withBytes(databasePath, pointer => core._vantrel_open(pointer));
+    performance.mark('vantrel-list-read');
     const entries = document.createDocumentFragment();
     for (let index = 0; index < count; ++index) {
       const name = textAt(core._vantrel_manufacturer(index), core._vantrel_manufacturer_size(index));
@@ -210,12 +211,19 @@
     if (count > 0) list.selectedIndex = 0;
   }
 
+  // The steps to the filled list, marked for the benchmarks.
+  const marked = (name, promise) => promise.then(value => {
+    performance.mark(name);
+    return value;
+  });
+
   async function start() {
-    const cache = await openCache();
+    const cache = await marked('vantrel-cache-opened', openCache());
     // The data is read while the core compiles.
-    const compiled = compileCore(cache);
-    const data = loadData(cache, compiled).catch(() => null);
-    const [instance, bytes] = await Promise.all([compiled.then(instantiate), data]);
+    const compiled = marked('vantrel-core-compiled', compileCore(cache));
+    const data = marked('vantrel-data-read', loadData(cache, compiled).catch(() => null));
+    const [instance, bytes] = await Promise.all([
+      marked('vantrel-core-made', compiled.then(instantiate)), data]);
     core = instance;
     if (bytes) core.FS.writeFile(databasePath, bytes, {canOwn: true});
     fillList();
