@@ -19,7 +19,7 @@ import {join} from 'node:path';
 import {cacheNames, controls, defaultSite, launch, serve, waitForOffline} from '../web/tests/support.mjs';
 
 const keys = Number(process.argv[2] ?? 201);
-const visits = Number(process.argv[3] ?? 9);
+const visits = Number(process.argv[3] ?? 15);
 const kSlowdown = 4;
 
 const median = values => {
