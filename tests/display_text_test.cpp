@@ -1,4 +1,5 @@
 #include "support/named_case.h"
+#include "support/shown_text_cases.h"
 #include "window/display_text.h"
 
 #include <gtest/gtest.h>
@@ -35,5 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         ShortenCase{"CombiningMarkStaysWithItsLetter", kAlmostFull + "e\xCC\x81z",
                     kAlmostFullShown + u'…'}),
     kCaseName);
+
+class DecodeTest : public testing::TestWithParam<ShownTextCase> {};
+
+TEST_P(DecodeTest, BytesShowAsEveryViewShowsThem) {
+    const std::string& shown = GetParam().shown;
+    EXPECT_EQ(DisplayText(GetParam().bytes),
+              QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, testing::ValuesIn(ShownTextCases()), kCaseName);
 
 }  // namespace

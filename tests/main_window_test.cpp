@@ -7,6 +7,10 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +171,58 @@ TEST_F(WindowTest, PastedTextIsUpperCasedAndCut) {
     EXPECT_EQ(Field()->text(), "P0420");
     EXPECT_EQ(Shown(), "Ford catalyst");
 }
+
+// The table of texts and what the field then holds, which the page's field is
+// held to as well.
+struct FieldTextCase {
+    std::string name;
+    QString text;
+    QString field;
+};
+
+std::vector<FieldTextCase> FieldTextCases() {
+    QFile file(QStringLiteral(VANTREL_FIELD_TEXT_CASES));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VANTREL_FIELD_TEXT_CASES;
+    QJsonParseError error;
+    const QJsonDocument table = QJsonDocument::fromJson(file.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    std::vector<FieldTextCase> cases;
+    for (const QJsonValue& entry : table[QStringLiteral("cases")].toArray()) {
+        cases.push_back({entry[QStringLiteral("name")].toString().toStdString(),
+                         entry[QStringLiteral("text")].toString(),
+                         entry[QStringLiteral("field")].toString()});
+    }
+    EXPECT_FALSE(cases.empty());
+    return cases;
+}
+
+class FieldTextTest : public WindowTest, public testing::WithParamInterface<FieldTextCase> {
+protected:
+    void Empty() {
+        Retype("");
+        ASSERT_EQ(Field()->text(), "");
+    }
+};
+
+TEST_P(FieldTextTest, Typed) {
+    Empty();
+    // One key for each character, as a keyboard or an input method sends it.
+    const QList<uint> characters = GetParam().text.toUcs4();
+    for (const uint character : characters) {
+        const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+        QTest::sendKeyEvent(QTest::Click, Field(), Qt::Key_unknown, text, Qt::NoModifier);
+    }
+    EXPECT_EQ(Field()->text(), GetParam().field);
+}
+
+TEST_P(FieldTextTest, Pasted) {
+    Empty();
+    QApplication::clipboard()->setText(GetParam().text);
+    QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Field()->text(), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldTextTest, testing::ValuesIn(FieldTextCases()), kCaseName);
 
 struct RejectCase {
     const char* name;

@@ -13,8 +13,7 @@ work=$prefix/work
 mkdir -p "$work" "$prefix/include" "$prefix/lib"
 
 # SQLite with its default options, as the Linux build's library behaves.
-mkdir -p "$work/sqlite"
-(cd "$work/sqlite" && "$sources/sqlite3/configure" --disable-tcl >/dev/null && make sqlite3.c >/dev/null)
+bash "$(dirname "$0")/../sqlite_amalgamation.sh" "$sources/sqlite3" "$work/sqlite"
 "$cc" -O2 -c "$work/sqlite/sqlite3.c" -o "$work/sqlite3.o" -DSQLITE_THREADSAFE=1
 "$ar" rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
 cp "$work/sqlite/sqlite3.h" "$work/sqlite/sqlite3ext.h" "$prefix/include/"
