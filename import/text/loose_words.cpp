@@ -1,0 +1,114 @@
+#include "loose_words.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kFillers = {"circuit", "circ", "ckt", "malfunction",
+                                                      "sensor"};
+constexpr std::size_t kFewestWordsToDiffer = 3;
+constexpr std::size_t kShortestBeginning = 3;
+constexpr std::size_t kShortestWithALetterMore = 4;
+constexpr std::size_t kShortestWithALetterChanged = 5;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumber(std::string_view word) { return !word.empty() && IsDigit(word.back()); }
+
+// One the beginning of the other; one letter added or dropped; one letter
+// changed or two neighbours swapped (loose_words.h).
+bool SpelledNearlyAlike(std::string_view a, std::string_view b) {
+    const std::string_view shorter = a.size() <= b.size() ? a : b;
+    const std::string_view longer = a.size() <= b.size() ? b : a;
+    if (shorter.size() >= kShortestBeginning && longer.starts_with(shorter)) {
+        return true;
+    }
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(shorter.begin(), shorter.end(), longer.begin()).first - shorter.begin());
+    if (longer.size() == shorter.size() + 1) {
+        return shorter.size() >= kShortestWithALetterMore &&
+               shorter.substr(at) == longer.substr(at + 1);
+    }
+    if (longer.size() != shorter.size() || shorter.size() < kShortestWithALetterChanged) {
+        return false;
+    }
+    if (shorter.substr(at + 1) == longer.substr(at + 1)) {
+        return true;
+    }
+    return at + 1 < shorter.size() && shorter[at] == longer[at + 1] &&
+           shorter[at + 1] == longer[at] && shorter.substr(at + 2) == longer.substr(at + 2);
+}
+
+// Calls `take(word)` for each run of letters and of digits, lower-cased.
+template <typename Take>
+void ForEachPlainWord(std::string_view text, const Take& take) {
+    std::string word;
+    const auto end = [&] {
+        if (!word.empty()) {
+            take(word);
+            word.clear();
+        }
+    };
+    for (const char c : text) {
+        const bool letter = IsLetter(c);
+        if (!letter && !IsDigit(c)) {
+            end();
+            continue;
+        }
+        if (!word.empty() && IsLetter(word.back()) != letter) {
+            end();
+        }
+        word += letter ? static_cast<char>(c | 0x20) : c;
+    }
+    end();
+}
+
+}  // namespace
+
+LooseWords LooseWordsOf(std::string_view text) {
+    LooseWords words;
+    ForEachPlainWord(text, [&](const std::string& word) {
+        // "bank 1" and "b 1" are one word, "b1".
+        if (IsDigit(word.front()) && !words.empty() &&
+            (words.back() == "bank" || words.back() == "b")) {
+            words.back() = "b" + word;
+        } else if (std::find(kFillers.begin(), kFillers.end(), word) == kFillers.end()) {
+            words.push_back(word);
+        }
+    });
+    return words;
+}
+
+std::vector<std::string> PlainWordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    ForEachPlainWord(text, [&](const std::string& word) { words.push_back(word); });
+    return words;
+}
+
+bool NearlyTheSame(const LooseWords& a, const LooseWords& b) {
+    if (a == b) {
+        return true;
+    }
+    const LooseWords& longer = a.size() >= b.size() ? a : b;
+    const LooseWords& shorter = a.size() >= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1 || shorter.size() < kFewestWordsToDiffer) {
+        return false;
+    }
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(shorter.begin(), shorter.end(), longer.begin()).first - shorter.begin());
+    if (IsNumber(longer[at])) {
+        return false;
+    }
+    if (longer.size() > shorter.size()) {
+        return std::equal(shorter.begin() + at, shorter.end(), longer.begin() + at + 1);
+    }
+    return !IsNumber(shorter[at]) && SpelledNearlyAlike(shorter[at], longer[at]) &&
+           std::equal(shorter.begin() + at + 1, shorter.end(), longer.begin() + at + 1);
+}
+
+bool NearlyTheSameText(std::string_view a, std::string_view b) {
+    const LooseWords left = LooseWordsOf(a);
+    const LooseWords right = LooseWordsOf(b);
+    return !left.empty() && !right.empty() && NearlyTheSame(left, right);
+}
