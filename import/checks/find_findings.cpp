@@ -9,9 +9,9 @@ void FindEachRow(const FindingKind& kind, CheckedRows rows, const CheckSettings&
                  std::vector<Finding>& findings) {
     const RowTest test = kind.rowTest(rows, settings);
     for (const SourceRow* row : rows) {
-        if (std::optional<std::string> what = test(*row)) {
-            findings.push_back(
-                {row->input, row->line, &kind, row->make, RowSubject(*row) + *what});
+        if (std::optional<RowFinding> found = test(*row)) {
+            findings.push_back({row->input, row->line, &kind, row->make,
+                                RowSubject(*row) + found->what, std::move(found->about)});
         }
     }
 }

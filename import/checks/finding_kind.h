@@ -13,11 +13,13 @@
 #include "finding.h"
 #include "source_row.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the kinds know besides the rows.
@@ -31,10 +33,25 @@ struct CheckSettings {
 // The rows a kind looks at, in the order read.
 using CheckedRows = std::span<const SourceRow* const>;
 
-// The test of one row: what a finding says of it after "MAKE CODE: ", or none
-// when the row has no such finding. Made once for the rows at hand (a
-// catch-all is one among the rows of its input and manufacturer).
-using RowTest = std::function<std::optional<std::string>(const SourceRow&)>;
+// What a test of one row finds: what the finding says after "MAKE CODE: ",
+// and what it is about (finding.h).
+struct RowFinding {
+    RowFinding(std::string what, std::vector<std::string> about = {})  // NOLINT: a bare text is one
+        : what(std::move(what)), about(std::move(about)) {}
+    RowFinding(std::string what, std::string about)
+        : what(std::move(what)), about{std::move(about)} {}
+    std::string what;
+    std::vector<std::string> about;
+
+    bool IsAbout(std::string_view name) const {
+        return std::find(about.begin(), about.end(), name) != about.end();
+    }
+};
+
+// The test of one row: what it finds, or none when the row has no such
+// finding. Made once for the rows at hand (a catch-all is one among the rows
+// of its input and manufacturer).
+using RowTest = std::function<std::optional<RowFinding>(const SourceRow&)>;
 
 struct FindingKind {
     std::string_view name;

@@ -69,9 +69,17 @@ public:
         before_ = rows;
     }
 
-    // After each decision: what it did to the pair's rows, if anything.
-    void After(const Decision& decision, const std::vector<PairRow>& now) {
+    // After each decision: what it did to the pair's rows, if anything, and
+    // what it noted of the pair (a fill refused).
+    void After(const Decision& decision, const std::vector<PairRow>& now,
+               const std::vector<DecisionNote>& notes) {
         std::vector<std::string> changes;
+        for (; notesSeen_ < notes.size(); ++notesSeen_) {
+            const DecisionNote& note = notes[notesSeen_];
+            if (note.make == make_ && note.code == code_) {
+                changes.push_back(note.what);
+            }
+        }
         for (const PairRow& old : before_) {
             const auto same = std::find_if(now.begin(), now.end(),
                                            [&](const PairRow& row) { return row.Key() == old.Key(); });
@@ -187,6 +195,7 @@ private:
     std::string code_;
     std::ostream& out_;
     std::vector<PairRow> before_;
+    std::size_t notesSeen_ = 0;
     bool decided_ = false;
     std::map<std::tuple<std::size_t, std::size_t, std::string, bool>, const Decision*> madeBy_;
 };
@@ -208,9 +217,12 @@ void Explain(const ImportOptions& options, std::string_view make, std::string_vi
     if (run.decisions) {
         ApplyDecisions(*run.decisions, rows, run.Settings(),
                        [&](const Decision& decision, const DecisionRows& decided) {
-                           explaining.After(decision, explaining.Of(decided.Rows(), [&](std::size_t i) {
-                                                return !decided.IsLeftOut(i);
-                                            }));
+                           explaining.After(decision,
+                                            explaining.Of(decided.Rows(),
+                                                          [&](std::size_t i) {
+                                                              return !decided.IsLeftOut(i);
+                                                          }),
+                                            decided.Notes());
                        });
     }
     explaining.Findings(rows);

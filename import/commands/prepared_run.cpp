@@ -2,16 +2,19 @@
 
 #include "apply_decisions.h"
 #include "decision_file.h"
+#include "decision_verb.h"
 #include "find_findings.h"
 #include "import_error.h"
 #include "row_reader.h"
 
 namespace {
 
-// A decision's group= names a group of the groups file.
+// A decision's group= names a group of the groups file, or for some verbs a
+// make that is in none.
 void RequireGroups(const Decisions& decisions, const BrandGroups& groups, bool haveGroups) {
     for (const Decision& decision : decisions.list) {
-        if (decision.group && groups.Named(*decision.group) == nullptr) {
+        if (decision.group && groups.Named(*decision.group) == nullptr &&
+            !(decision.verb->groupMayBeALoneMake && groups.GroupOf(*decision.group) == nullptr)) {
             throw ImportError(decisions.name + ":" + std::to_string(decision.line) +
                               ": no such group: " + *decision.group +
                               (haveGroups ? "" : " (name the groups file with --groups)"));

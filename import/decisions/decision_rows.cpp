@@ -1,6 +1,5 @@
 #include "decision_rows.h"
 
-
 DecisionRows::DecisionRows(std::vector<SourceRow>& rows, const CheckSettings& settings,
                            const std::vector<std::string>& scopeNames, DecisionTallies& tallies)
     : rows_(rows),
@@ -33,6 +32,11 @@ void DecisionRows::Add(std::vector<SourceRow> rows) {
         rows_.push_back(std::move(row));
     }
     out_.resize(rows_.size(), false);
+}
+
+std::string DecisionRows::Place(const SourceRow& row) const {
+    return settings_.inputNames[row.input] + ":" + std::to_string(row.line) + ", " + row.make +
+           "'s row";
 }
 
 void DecisionRows::Finish() {

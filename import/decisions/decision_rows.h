@@ -16,6 +16,15 @@
 #include <string_view>
 #include <vector>
 
+// What a decision says of one manufacturer and code beyond the rows it
+// changes (a fill refused), for --explain.
+struct DecisionNote {
+    const Decision* decision;
+    std::string make;
+    std::string code;
+    std::string what;
+};
+
 class DecisionRows {
 public:
     // `scopeNames` as decision_scope.h makes them.
@@ -30,14 +39,22 @@ public:
     public:
         Matching(const Decision& decision, const std::vector<std::string>& scopeNames,
                  RowTest condition)
-            : scope_(decision, scopeNames), condition_(std::move(condition)) {}
+            : scope_(decision, scopeNames), condition_(std::move(condition)), of_(decision.of) {}
         bool operator()(const SourceRow& row) const {
-            return scope_.Takes(row) && (!condition_ || condition_(row).has_value());
+            if (!scope_.Takes(row)) {
+                return false;
+            }
+            if (!condition_) {
+                return true;
+            }
+            const std::optional<RowFinding> found = condition_(row);
+            return found && (!of_ || found->IsAbout(*of_));
         }
 
     private:
         Scope scope_;
         RowTest condition_;
+        const std::optional<std::string>& of_;
     };
     Matching Matcher(const Decision& decision) const;
 
@@ -66,6 +83,13 @@ public:
 
     void Tally(std::string_view name, std::uint64_t count = 1) { tallies_.Add(name, count); }
 
+    void Note(const Decision& decision, std::string make, std::string code, std::string what) {
+        notes_.push_back({&decision, std::move(make), std::move(code), std::move(what)});
+    }
+    const std::vector<DecisionNote>& Notes() const { return notes_; }
+    // "FILE:LINE, MAKE's row", as messages name a row.
+    std::string Place(const SourceRow& row) const;
+
     // Once every decision has applied: the rows left out leave the list.
     void Finish();
 
@@ -75,4 +99,5 @@ private:
     const std::vector<std::string>& scopeNames_;
     DecisionTallies& tallies_;
     std::vector<bool> out_;
+    std::vector<DecisionNote> notes_;
 };

@@ -1,14 +1,16 @@
 // other-group (with --groups): a row whose text a make of another brand group
 // gives for the same code, and no other make of its own group does: likely
-// another maker's list filed under this make. Texts compare by their ASCII
-// letters and digits alone, case aside, so that spacing, punctuation and a
-// mangled quote do not hide a copy. A text that the generic manufacturer gives
-// for the code is SAE's, everyone's. For --check, a make's list in one input
-// whose rows mostly have one group's texts also gets one finding on its first
-// row.
+// another maker's list filed under this make. Texts compare loosely
+// (text/loose_words.h), so that spacing, punctuation, a filler word or one
+// word more do not hide a copy. A text that the generic manufacturer gives
+// for the code is SAE's, everyone's. A row of a list that a decision names as
+// another group's copy (copy-of) vouches for no text: not for its own group,
+// nor as the other group's. For --check, a make's list in one input whose
+// rows mostly have one group's texts also gets one finding on its first row.
 
 #include "definition_text.h"
 #include "finding_kind.h"
+#include "loose_words.h"
 #include "number_text.h"
 
 #include <map>
@@ -17,68 +19,66 @@
 
 namespace {
 
-// The code and the text's letters and digits, lower-cased: a row's key among
-// the givers, in `key`.
-void KeyOf(const SourceRow& row, std::string& key) {
-    key.assign(row.code);
-    key += '\0';
-    for (const char c : row.text) {
-        if (c >= 'A' && c <= 'Z') {
-            key += static_cast<char>(c - 'A' + 'a');
-        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-            key += c;
-        }
-    }
-}
-
 // "the GM group" or, for a make that stands alone, the make.
 std::string GroupName(const BrandGroups& groups, const std::string& make) {
     const BrandGroup* group = groups.GroupOf(make);
     return group != nullptr ? "the " + group->name + " group" : make;
 }
 
-// Which rows give each text for each code. A row's key (KeyOf) is made when
+// Which rows give each text for each code. A row's loose words are made when
 // a row of its code is first asked about, so that a decision about one make's
 // rows reads only the texts of their codes.
 class Givers {
 public:
     Givers(CheckedRows rows, const CheckSettings& settings) : settings_(settings) {
         for (const SourceRow* row : rows) {
-            byCode_[row->code].push_back({row, {}});
+            if (row->copyOf.empty()) {
+                byCode_[row->code].push_back({row, {}, false});
+            }
         }
     }
 
-    // The first row of another group that gives the row's text, when no
-    // other make of the row's group does; none otherwise.
-    const SourceRow* OtherGroupsRow(const SourceRow& row) const {
+    // The rows of other groups that give the row's text, the first of them
+    // and the groups of all, when no other make of the row's group does.
+    struct OtherGroups {
+        const SourceRow* first = nullptr;
+        std::vector<std::string> groups;  // in the order their rows come
+    };
+
+    // The other groups' rows; none (first null) when there are none.
+    OtherGroups OtherGroupsRows(const SourceRow& row) const {
         const auto& generic = settings_.generic;
         if (settings_.groups.All().empty() || (generic && row.make == *generic)) {
-            return nullptr;
+            return {};
         }
         const auto found = byCode_.find(row.code);
         if (found == byCode_.end()) {
-            return nullptr;
+            return {};
         }
-        std::string key;
-        KeyOf(row, key);
-        if (key.size() == row.code.size() + 1) {
-            return nullptr;  // no letter or digit to compare
+        const LooseWords words = LooseWordsOf(row.text);
+        if (words.empty()) {
+            return {};  // nothing to compare
         }
-        const SourceRow* other = nullptr;
+        OtherGroups other;
         for (Giver& giver : found->second) {
-            if (giver.key.empty()) {
-                KeyOf(*giver.row, giver.key);
+            if (!giver.made) {
+                giver.words = LooseWordsOf(giver.row->text);
+                giver.made = true;
             }
-            if (giver.key != key) {
+            if (giver.words.empty() || !NearlyTheSame(giver.words, words)) {
                 continue;
             }
             if (generic && giver.row->make == *generic) {
-                return nullptr;
+                return {};
             }
             if (!settings_.groups.SameGroup(giver.row->make, row.make)) {
-                other = other != nullptr ? other : giver.row;
+                other.first = other.first != nullptr ? other.first : giver.row;
+                std::string group = settings_.groups.GroupOrMake(giver.row->make);
+                if (std::find(other.groups.begin(), other.groups.end(), group) == other.groups.end()) {
+                    other.groups.push_back(std::move(group));
+                }
             } else if (giver.row->make != row.make) {
-                return nullptr;
+                return {};
             }
         }
         return other;
@@ -89,7 +89,11 @@ public:
         if (settings_.groups.GroupOf(other.make) != nullptr) {
             what += other.make + " at ";
         }
-        what += settings_.inputNames[other.input] + ":" + std::to_string(other.line) + ")";
+        what += settings_.inputNames[other.input] + ":" + std::to_string(other.line);
+        if (LooseWordsOf(other.text) != LooseWordsOf(row.text)) {
+            what += ", nearly: " + QuotedForMessage(other.text);
+        }
+        what += ")";
         if (settings_.groups.GroupOf(row.make) != nullptr) {
             what += ", which no other make of " + GroupName(settings_.groups, row.make) + " gives";
         }
@@ -99,7 +103,8 @@ public:
 private:
     struct Giver {
         const SourceRow* row;
-        std::string key;  // KeyOf(*row), once made
+        LooseWords words;  // of its text, once made
+        bool made;
     };
 
     const CheckSettings& settings_;
@@ -108,12 +113,12 @@ private:
 
 RowTest Test(CheckedRows rows, const CheckSettings& settings) {
     auto givers = std::make_shared<const Givers>(rows, settings);
-    return [givers](const SourceRow& row) -> std::optional<std::string> {
-        const SourceRow* other = givers->OtherGroupsRow(row);
-        if (other == nullptr) {
+    return [givers](const SourceRow& row) -> std::optional<RowFinding> {
+        Givers::OtherGroups other = givers->OtherGroupsRows(row);
+        if (other.first == nullptr) {
             return std::nullopt;
         }
-        return givers->What(row, *other);
+        return RowFinding(givers->What(row, *other.first), std::move(other.groups));
     };
 }
 
@@ -132,23 +137,27 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
         List& list = lists[{row->input, row->make}];
         list.first = list.first != nullptr ? list.first : row;
         ++list.rows;
-        if (const SourceRow* other = givers.OtherGroupsRow(*row)) {
-            ++list.copied[GroupName(settings.groups, other->make)];
+        Givers::OtherGroups other = givers.OtherGroupsRows(*row);
+        if (other.first != nullptr) {
+            ++list.copied[other.groups.front()];
             rowFindings.push_back({row->input, row->line, &self, row->make,
-                                   RowSubject(*row) + givers.What(*row, *other)});
+                                   RowSubject(*row) + givers.What(*row, *other.first),
+                                   std::move(other.groups)});
         }
     }
     for (const auto& [key, list] : lists) {
         for (const auto& [group, copied] : list.copied) {
             if (copied * 2 > list.rows) {
                 const std::string& make = key.second;
-                std::string what = make + "'s list copies " + group + "'s: " + Grouped(copied) +
+                const std::string shown =
+                    settings.groups.Named(group) != nullptr ? "the " + group + " group" : group;
+                std::string what = make + "'s list copies " + shown + "'s: " + Grouped(copied) +
                                    " of its " + Grouped(list.rows) + " rows have its texts";
                 if (settings.groups.GroupOf(make) != nullptr) {
                     what += ", which no other make of " + GroupName(settings.groups, make) +
                             " gives";
                 }
-                findings.push_back({key.first, list.first->line, &self, make, what});
+                findings.push_back({key.first, list.first->line, &self, make, what, {group}});
             }
         }
     }

@@ -1,5 +1,6 @@
 // accept: the findings of kind if= in the scope stay as they are; the rows are
-// imported unchanged (apply_decisions.h, AcceptFor).
+// imported unchanged (apply_decisions.h, AcceptFor); with of=, only those
+// about it (another group's text of that group, a word).
 
 #include "decision_verb.h"
 

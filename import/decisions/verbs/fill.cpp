@@ -4,13 +4,103 @@
 // group's order, that has a row for the code. The siblings' rows in the scope
 // may fill; a brand with no rows at all is not made. The rows made are passed
 // by the checks and the decisions after it.
+//
+// A sibling does not fill a code of a block (the code's first four
+// characters, "P103" of P1030) that the brand's own rows and the sibling's
+// answer differently: two codes of the block or more where none of the
+// brand's texts for the code is nearly the same (text/loose_words.h) as any
+// of the sibling's, and no code where one is, in any input; a catch-all
+// (catch_alls.h) says nothing of its code, and is not compared. Such a
+// sibling's list is another list there, whatever the group; the next sibling
+// in the order may fill, unless its text is nearly the one refused (its list
+// a copy of that one there), or the generic text answers. Each refusal is
+// noted for --explain.
 
+#include "catch_alls.h"
 #include "decision_verb.h"
+#include "loose_words.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
+
+constexpr std::size_t kBlockLength = 4;
+constexpr std::size_t kDifferingCodesToRefuse = 2;
+
+using Shown = std::map<std::string, std::size_t>;  // code: the row the window shows
+using Texts = std::map<std::string, std::vector<std::size_t>>;  // code: every row of it
+
+// The codes of a block where a brand's own rows and a sibling's differ, when
+// they differ so (none alike); empty when the sibling may fill the block.
+class BlockVerdicts {
+public:
+    BlockVerdicts(const std::vector<SourceRow>& rows, const CatchAlls& catchAlls)
+        : rows_(rows), catchAlls_(catchAlls) {}
+
+    const std::vector<std::string>& Differing(const std::string& brand, const Texts& own,
+                                              const std::string& sibling, const Texts& theirs,
+                                              const std::string& block) {
+        const auto key = std::tie(brand, sibling, block);
+        if (const auto found = verdicts_.find(key); found != verdicts_.end()) {
+            return found->second;
+        }
+        std::vector<std::string> differing;
+        bool alike = false;
+        for (auto it = own.lower_bound(block); it != own.end() && it->first.starts_with(block);
+             ++it) {
+            const auto other = theirs.find(it->first);
+            if (other == theirs.end()) {
+                continue;
+            }
+            const std::vector<std::size_t> mine = Specific(it->second);
+            const std::vector<std::size_t> yours = Specific(other->second);
+            if (mine.empty() || yours.empty()) {
+                continue;
+            }
+            if (std::any_of(mine.begin(), mine.end(), [&](std::size_t a) {
+                    return std::any_of(yours.begin(), yours.end(), [&](std::size_t b) {
+                        return NearlyTheSameText(rows_[a].text, rows_[b].text);
+                    });
+                })) {
+                alike = true;
+                break;
+            }
+            differing.push_back(it->first);
+        }
+        if (alike || differing.size() < kDifferingCodesToRefuse) {
+            differing.clear();
+        }
+        return verdicts_.emplace(std::tuple{brand, sibling, block}, std::move(differing))
+            .first->second;
+    }
+
+private:
+    // The rows that are no catch-all.
+    std::vector<std::size_t> Specific(const std::vector<std::size_t>& rows) const {
+        std::vector<std::size_t> specific;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(specific),
+                     [&](std::size_t i) { return catchAlls_.Codes(rows_[i]) == 0; });
+        return specific;
+    }
+
+    const std::vector<SourceRow>& rows_;
+    const CatchAlls& catchAlls_;
+    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>,
+             std::less<>>
+        verdicts_;
+};
+
+std::string Listed(const std::vector<std::string>& codes) {
+    std::string list;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == codes.size() ? " and " : ", ") + codes[i];
+    }
+    return list;
+}
 
 void Apply(Decision& decision, DecisionRows& decided) {
     const BrandGroup& group = *decided.Settings().groups.Named(*decision.group);
@@ -23,16 +113,21 @@ void Apply(Decision& decision, DecisionRows& decided) {
             own[rows[i].make].insert(rows[i].code);
         }
     }
-    // Each sibling's shown row of each code, and every such code.
-    std::map<std::string, std::map<std::string, std::size_t>> shown;
+    // Each sibling's shown row of each code and all its rows, and every such
+    // code.
+    std::map<std::string, Shown> shown;
+    std::map<std::string, Texts> texts;
     std::set<std::string> codes;
     decided.ForEachKept(decision, [&](SourceRow& row, std::size_t i) {
         if (members.contains(row.make) && row.windowCanLookUp) {
             shown[row.make][row.code] = i;
+            texts[row.make][row.code].push_back(i);
             codes.insert(row.code);
         }
     });
 
+    const CatchAlls catchAlls(decided.Kept());
+    BlockVerdicts verdicts(rows, catchAlls);
     std::vector<SourceRow> made;
     for (const std::string& brand : group.members) {
         if (!own.contains(brand)) {
@@ -42,7 +137,9 @@ void Apply(Decision& decision, DecisionRows& decided) {
             if (own[brand].contains(code)) {
                 continue;
             }
+            const std::string block = code.substr(0, kBlockLength);
             const SourceRow* first = nullptr;
+            std::vector<const SourceRow*> refused;
             bool siblingsDiffer = false;
             for (const std::string& sibling : group.members) {
                 const auto found = shown[sibling].find(code);
@@ -50,6 +147,29 @@ void Apply(Decision& decision, DecisionRows& decided) {
                     continue;
                 }
                 const SourceRow& row = rows[found->second];
+                if (first == nullptr) {
+                    const std::vector<std::string>& differing =
+                        verdicts.Differing(brand, texts[brand], sibling, texts[sibling], block);
+                    std::string why;
+                    if (!differing.empty()) {
+                        why = "in " + block + "_, " + brand + "'s own rows and " + sibling +
+                              "'s differ on " + Listed(differing) + " and agree on none";
+                    } else if (const auto same = std::find_if(
+                                   refused.begin(), refused.end(),
+                                   [&](const SourceRow* other) {
+                                       return NearlyTheSameText(row.text, other->text);
+                                   });
+                               same != refused.end()) {
+                        why = "its text is nearly the one refused, " + decided.Place(**same) + "'s";
+                    }
+                    if (!why.empty()) {
+                        refused.push_back(&row);
+                        decided.Tally("fills refused: own rows differ");
+                        decided.Note(decision, brand, code,
+                                     "refuses " + decided.Place(row) + ": " + why);
+                        continue;
+                    }
+                }
                 siblingsDiffer = siblingsDiffer || (first != nullptr && row.text != first->text);
                 first = first != nullptr ? first : &row;
             }
@@ -74,5 +194,6 @@ void Apply(Decision& decision, DecisionRows& decided) {
 extern const DecisionVerb kFillVerb{
     .name = "fill",
     .needs = {DecisionWord::Group},
-    .tallies = {"rows filled from a sibling", "fills the sibling order decided"},
+    .tallies = {"rows filled from a sibling", "fills the sibling order decided",
+                "fills refused: own rows differ"},
     .apply = Apply};

@@ -1,0 +1,45 @@
+// A definition cut off inside its last word ("Tachometer Circuit High
+// Voltag"): its last word, of four letters or more, stands in no row of the
+// rows at hand but at a text's end, and is the beginning of a word one or two
+// letters longer that ten rows or more have (word_counts.h).
+
+#include "definition_text.h"
+#include "finding_kind.h"
+#include "row_text.h"
+#include "text_words.h"
+#include "word_counts.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kShortestCutWord = 4;
+constexpr std::size_t kLettersCutOff = 2;
+constexpr std::size_t kRowsOfTheWholeWord = 10;
+
+RowTest Test(CheckedRows rows, const CheckSettings&) {
+    auto counts = std::make_shared<const WordCounts>(rows);
+    return [counts](const SourceRow& row) -> std::optional<RowFinding> {
+        const std::string_view text = Trimmed(row.text);
+        const std::vector<LetterRun> runs = LetterRuns(text);
+        if (runs.empty() || runs.back().at + runs.back().letters.size() != text.size()) {
+            return std::nullopt;
+        }
+        const std::string_view last = runs.back().letters;
+        if (last.size() < kShortestCutWord || counts->RowsWithinText(last) > 0) {
+            return std::nullopt;
+        }
+        const std::string whole = counts->LongerWord(last, kLettersCutOff, kRowsOfTheWholeWord);
+        if (whole.empty()) {
+            return std::nullopt;
+        }
+        return RowFinding("the definition is cut off: \"" + std::string(last) +
+                              "\" is no word of the data, but begins \"" + whole +
+                              "\": " + QuotedForMessage(row.text),
+                          std::string(last));
+    };
+}
+
+}  // namespace
+
+extern const FindingKind kCutOffFinding{.name = "cut-off", .rowTest = Test};

@@ -1,0 +1,56 @@
+// Another group's term (with --groups): a row whose text uses a term that the
+// groups file names as one group's systems' own (terms NAME: ...; Mazda's
+// "metering oil pump", Chrysler's "SKIM") under a make of another group:
+// likely that maker's text filed under this make. A term matches where its
+// words (runs of letters and of digits, case aside) stand one after the other
+// in the text, so "Self Test" finds "Self-Test". The rows of the generic
+// manufacturer are checked too: they answer every make.
+
+#include "definition_text.h"
+#include "finding_kind.h"
+#include "loose_words.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Term {
+    const MakerTerms* owner;
+    std::string_view written;
+    std::vector<std::string> words;
+};
+
+bool Holds(const std::vector<std::string>& text, const std::vector<std::string>& term) {
+    return !term.empty() && std::search(text.begin(), text.end(), term.begin(), term.end()) != text.end();
+}
+
+RowTest Test(CheckedRows, const CheckSettings& settings) {
+    auto terms = std::make_shared<std::vector<Term>>();
+    for (const MakerTerms& owner : settings.groups.Terms()) {
+        for (const std::string& term : owner.terms) {
+            terms->push_back({&owner, term, PlainWordsOf(term)});
+        }
+    }
+    return [terms, &settings](const SourceRow& row) -> std::optional<RowFinding> {
+        if (terms->empty()) {
+            return std::nullopt;
+        }
+        const std::string own = settings.groups.GroupOrMake(row.make);
+        const std::vector<std::string> words = PlainWordsOf(row.text);
+        for (const Term& term : *terms) {
+            if (term.owner->owner != own && Holds(words, term.words)) {
+                return RowFinding(term.owner->owner + "'s term \"" + std::string(term.written) +
+                                      "\" (" + settings.groups.FileName() + ":" +
+                                      std::to_string(term.owner->line) +
+                                      "): " + QuotedForMessage(row.text),
+                                  term.owner->owner);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+extern const FindingKind kMakerTermFinding{.name = "maker-term", .rowTest = Test};

@@ -1,0 +1,70 @@
+// OCR letters: a letter that a text recognizer read for another, where a
+// source's list was scanned from paper: a lower-case "l" for a capital "I" at
+// a word's start, before a capital or a consonant no English word puts there
+// ("lntake", "lAC"); a zero for the "O" of the oxygen sensor's O2 ("H02S",
+// "02S", "02 Sensor"); a capital "O" for a zero after digits ("J185O"); and a
+// brace for a parenthesis ("{lAC)").
+
+#include "definition_text.h"
+#include "finding_kind.h"
+#include "row_text.h"
+#include "text_words.h"
+
+namespace {
+
+constexpr std::string_view kConsonantsNotAfterAnL = "bcdfghjkmnpqrstvwxz";
+
+// The part read wrong, or empty.
+std::string_view MisreadPart(std::string_view text) {
+    for (const LetterRun& run : LetterRuns(text)) {
+        const std::string_view word = run.letters;
+        if (word.size() >= 2 && word[0] == 'l' &&
+            (IsUpperCase(word[1]) || kConsonantsNotAfterAnL.find(word[1]) != std::string_view::npos)) {
+            return word;
+        }
+    }
+    for (std::size_t i = 0; i + 2 <= text.size(); ++i) {
+        const bool wordStart = i == 0 || !IsAsciiLetterOrDigit(text[i - 1]);
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("H02") && wordStart) {
+            return rest.substr(0, 3);
+        }
+        if (rest.starts_with("02") && wordStart) {
+            if (rest.starts_with("02S")) {
+                return rest.substr(0, 3);
+            }
+            const std::string_view after = Trimmed(rest.substr(2));
+            if (rest.size() > 2 && rest[2] == ' ' && LowerCased(after.substr(0, 6)) == "sensor") {
+                return rest.substr(0, 2);
+            }
+        }
+        if (rest[0] == 'O' && i > 0 && IsAsciiDigit(text[i - 1]) &&
+            (rest.size() == 1 || !IsAsciiLetter(rest[1]))) {
+            std::size_t first = i;
+            while (first > 0 && IsAsciiLetterOrDigit(text[first - 1])) {
+                --first;
+            }
+            return text.substr(first, i + 1 - first);
+        }
+    }
+    const auto brace = text.find_first_of("{}");
+    return brace == std::string_view::npos ? std::string_view() : text.substr(brace, 1);
+}
+
+RowTest Test(CheckedRows, const CheckSettings&) {
+    return [](const SourceRow& row) -> std::optional<RowFinding> {
+        const std::string_view part = MisreadPart(row.text);
+        if (part.empty()) {
+            return std::nullopt;
+        }
+        return RowFinding("\"" + std::string(part) +
+                              "\", a letter read for another (l for I, 0 for O, O for 0, a brace "
+                              "for a parenthesis): " +
+                              QuotedForMessage(row.text),
+                          std::string(part));
+    };
+}
+
+}  // namespace
+
+extern const FindingKind kOcrLettersFinding{.name = "ocr-letters", .rowTest = Test};

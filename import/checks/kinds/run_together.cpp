@@ -1,0 +1,83 @@
+// Words run together, a blank lost between them: inside a run of letters, a
+// lower-case letter before a capital where both parts are words five rows or
+// more have ("InternalTemperature", "managementECU"); a word that two rows at
+// most have and that is two words twenty rows or more have, of two letters or
+// more each ("faultof", "circuitopen", "Ignitionon"); or digits before a word
+// of three lower-case letters or more that twenty rows or more have ("Bank
+// 1range"). A compound such as "Liftgate" is found too, and accepted as a
+// word (accept text=).
+
+#include "definition_text.h"
+#include "finding_kind.h"
+#include "text_words.h"
+#include "word_counts.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kRowsOfACasedPart = 5;
+constexpr std::size_t kRowsOfAJoinedWord = 2;
+constexpr std::size_t kRowsOfAPart = 20;
+constexpr std::size_t kShortestPart = 2;
+constexpr std::size_t kShortestWordAfterDigits = 3;
+
+bool IsWord(const WordCounts& counts, std::string_view part, std::size_t rows) {
+    return part.size() >= kShortestPart && counts.Rows(part) >= rows;
+}
+
+// The words run together in the text, or empty.
+std::string_view RunTogether(const WordCounts& counts, std::string_view text) {
+    for (const LetterRun& run : LetterRuns(text)) {
+        const std::string_view word = run.letters;
+        for (std::size_t i = 1; i < word.size(); ++i) {
+            if (IsLowerCase(word[i - 1]) && IsUpperCase(word[i])) {
+                std::size_t end = i + 1;
+                while (end < word.size() && !(IsLowerCase(word[end - 1]) && IsUpperCase(word[end]))) {
+                    ++end;
+                }
+                if (IsWord(counts, word.substr(0, i), kRowsOfACasedPart) &&
+                    IsWord(counts, word.substr(i, end - i), kRowsOfACasedPart)) {
+                    return word;
+                }
+                break;
+            }
+        }
+        const bool plain = std::all_of(word.begin() + 1, word.end(), IsLowerCase);
+        if (plain && counts.Rows(word) <= kRowsOfAJoinedWord) {
+            for (std::size_t i = kShortestPart; i + kShortestPart <= word.size(); ++i) {
+                if (IsWord(counts, word.substr(0, i), kRowsOfAPart) &&
+                    IsWord(counts, word.substr(i), kRowsOfAPart)) {
+                    return word;
+                }
+            }
+        }
+        if (run.at > 0 && IsAsciiDigit(text[run.at - 1]) && word.size() >= kShortestWordAfterDigits &&
+            std::all_of(word.begin(), word.end(), IsLowerCase) && IsWord(counts, word, kRowsOfAPart)) {
+            std::size_t first = run.at;
+            while (first > 0 && IsAsciiDigit(text[first - 1])) {
+                --first;
+            }
+            return text.substr(first, run.at + word.size() - first);
+        }
+    }
+    return {};
+}
+
+RowTest Test(CheckedRows rows, const CheckSettings&) {
+    auto counts = std::make_shared<const WordCounts>(rows);
+    return [counts](const SourceRow& row) -> std::optional<RowFinding> {
+        const std::string_view words = RunTogether(*counts, row.text);
+        if (words.empty()) {
+            return std::nullopt;
+        }
+        return RowFinding("words run together, \"" + std::string(words) +
+                              "\": " + QuotedForMessage(row.text),
+                          std::string(words));
+    };
+}
+
+}  // namespace
+
+extern const FindingKind kRunTogetherFinding{.name = "run-together", .rowTest = Test};

@@ -1,0 +1,46 @@
+// A terse definition: one word ("ECM"), where a row of the same code, of the
+// same make or a make of its brand group (--groups), gives a fuller text that
+// holds that word ("ECM Malfunction (ETCS Circuit)"). The fuller row is named.
+
+#include "definition_text.h"
+#include "finding_kind.h"
+#include "loose_words.h"
+#include "row_text.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+RowTest Test(CheckedRows rows, const CheckSettings& settings) {
+    auto byCode = std::make_shared<std::unordered_map<std::string, std::vector<const SourceRow*>>>();
+    for (const SourceRow* row : rows) {
+        (*byCode)[row->code].push_back(row);
+    }
+    return [byCode, &settings](const SourceRow& row) -> std::optional<RowFinding> {
+        const std::string_view text = Trimmed(row.text);
+        const LooseWords words = LooseWordsOf(text);
+        if (words.size() != 1 || text.find_first_of(" \t\r\n") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        for (const SourceRow* other : (*byCode)[row.code]) {
+            if (!settings.groups.SameGroup(other->make, row.make)) {
+                continue;
+            }
+            const LooseWords fuller = LooseWordsOf(other->text);
+            if (fuller.size() > 1 && std::find(fuller.begin(), fuller.end(), words[0]) != fuller.end()) {
+                return RowFinding("one word, where " + other->make + " at " +
+                                      settings.inputNames[other->input] + ":" +
+                                      std::to_string(other->line) + " gives " +
+                                      QuotedForMessage(other->text) + ": " + QuotedForMessage(row.text),
+                                  std::string(text));
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+extern const FindingKind kTerseFinding{.name = "terse", .rowTest = Test};
