@@ -1,6 +1,6 @@
 #include "first_paint.h"
 
-#include "form_layout.h"
+#include "window/form_layout.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -11,9 +11,9 @@
 // names another.
 
 #include "bench_database.h"
-#include "code_database.h"
 #include "first_paint.h"
-#include "main_window.h"
+#include "lookup/code_database.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 

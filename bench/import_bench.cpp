@@ -22,7 +22,7 @@
 #include "bench_csv.h"
 #include "bench_database.h"
 #include "child_process.h"
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "registration.h"
 
 #include <benchmark/benchmark.h>

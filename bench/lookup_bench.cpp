@@ -8,8 +8,8 @@
 // temporary folder that is removed at exit.
 
 #include "bench_database.h"
-#include "code_database.h"
 #include "floor_queries.h"
+#include "lookup/code_database.h"
 #include "registration.h"
 
 #include <benchmark/benchmark.h>

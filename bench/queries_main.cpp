@@ -7,7 +7,7 @@
 //
 // Prints the last answer: the number of manufacturers, or the definition.
 
-#include "code_database.h"
+#include "lookup/code_database.h"
 
 #include <iostream>
 #include <string>

@@ -18,7 +18,7 @@
 // Everything lives in a temporary folder that is removed at exit.
 
 #include "child_process.h"
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "registration.h"
 
 #include <benchmark/benchmark.h>

@@ -16,11 +16,11 @@
 // their figures leaves out. The windows are on Qt's offscreen platform.
 
 #include "bench_database.h"
-#include "code_database.h"
 #include "first_paint.h"
 #include "floor_queries.h"
-#include "main_window.h"
+#include "lookup/code_database.h"
 #include "registration.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "sqlite_handles.h"
+#include "common/sqlite_handles.h"
 
 #include <sqlite3.h>
 

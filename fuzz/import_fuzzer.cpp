@@ -17,11 +17,11 @@
 // it was; a success adds OUTPUT and nothing else, and OUTPUT holds exactly
 // the rows and manufacturers the summary counts.
 
-#include "code_database.h"
-#include "import_error.h"
-#include "import_command.h"
+#include "import/commands/import_command.h"
+#include "import/common/import_error.h"
+#include "import/common/import_progress.h"
 #include "invariant.h"
-#include "import_progress.h"
+#include "lookup/code_database.h"
 #include "scratch_folder.h"
 
 #include <sqlite3.h>

@@ -17,12 +17,12 @@
 // for byte; no file is left that was not there; every text the window would
 // show is within its cut length.
 
-#include "code_database.h"
-#include "database_file.h"
-#include "display_text.h"
 #include "invariant.h"
+#include "lookup/code_database.h"
+#include "lookup/database_file.h"
 #include "scratch_folder.h"
 #include "wal_commits.h"
+#include "window/display_text.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
-#include "code_database.h"
+#include "lookup/code_database.h"
 
-#include "database_file.h"
-#include "file_system.h"
-#include "query_deadline.h"
-#include "sqlite_handles.h"
+#include "common/sqlite_handles.h"
+#include "lookup/database_file.h"
+#include "lookup/file_system.h"
+#include "lookup/query_deadline.h"
 
 #include <sqlite3.h>
 

@@ -9,8 +9,8 @@
 // costs SQLite more to prepare than the lookup itself); it is finalized before
 // its connection closes.
 
-#include "open_for_reading.h"
-#include "sqlite_handles.h"
+#include "common/sqlite_handles.h"
+#include "lookup/open_for_reading.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "database_file.h"
+#include "lookup/database_file.h"
 
-#include "file_system.h"
+#include "lookup/file_system.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "file_system.h"
+#include "lookup/file_system.h"
 
 #include <cerrno>
 #include <fcntl.h>

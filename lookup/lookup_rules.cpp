@@ -1,6 +1,6 @@
-#include "lookup_rules.h"
+#include "lookup/lookup_rules.h"
 
-#include "code_database.h"
+#include "lookup/code_database.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "open_for_reading.h"
+#include "lookup/open_for_reading.h"
 
-#include "file_system.h"
-#include "sqlite_handles.h"
-#include "utf8_path.h"
+#include "common/sqlite_handles.h"
+#include "common/utf8_path.h"
+#include "lookup/file_system.h"
 
 #include <sqlite3.h>
 

@@ -9,7 +9,7 @@
 // changing or removing any file, so the caller watches the files and opens
 // again when another program changes them.
 
-#include "database_file.h"
+#include "lookup/database_file.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "query_deadline.h"
+#include "lookup/query_deadline.h"
 
 #include <sqlite3.h>
 

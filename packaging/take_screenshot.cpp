@@ -3,7 +3,7 @@
 // any platform serves (the build uses the offscreen one and needs no display).
 // Usage: take_screenshot BUS_DB MANUFACTURER CODE OUTPUT.png
 
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

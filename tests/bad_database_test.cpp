@@ -1,12 +1,12 @@
 // Bad bus.db files, each used once through CodeDatabase and once through the
 // real window: the program opens, answers every lookup (a definition or the
 // fallback), and leaves the folder as it found it.
-#include "code_database.h"
-#include "display_text.h"
+#include "lookup/code_database.h"
 #include "support/bad_databases.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 #include "support/window_driver.h"
+#include "window/display_text.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 

@@ -6,10 +6,10 @@
 // reaches a brand of that make's group; and that every answer the rules do not
 // concern stays as reading the files as they are would give it.
 
-#include "brand_groups.h"
-#include "code_database.h"
-#include "csv_reader.h"
-#include "input_file.h"
+#include "import/groups/brand_groups.h"
+#include "import/reading/csv_reader.h"
+#include "import/reading/input_file.h"
+#include "lookup/code_database.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
-#include "display_text.h"
 #include "support/named_case.h"
+#include "window/display_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // vantrel-import as a user runs it: CSV files in, a bus.db out, read back
 // byte for byte and through CodeDatabase as the window reads it.
 
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/imported_file.h"
 #include "support/named_case.h"

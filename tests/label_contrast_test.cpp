@@ -2,11 +2,11 @@
 // on the window's face, legible in light and dark colour schemes, with no
 // fringe of another colour around their letters, also after the colour scheme
 // changes while the window is open.
-#include "main_window.h"
-#include "pictures.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 #include "support/window_driver.h"
+#include "window/main_window.h"
+#include "window/pictures.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "code_database.h"
-#include "lookup_rules.h"
+#include "lookup/code_database.h"
+#include "lookup/lookup_rules.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 

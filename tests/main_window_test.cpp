@@ -1,7 +1,7 @@
-#include "main_window.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 #include "support/window_driver.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "form_layout.h"
-#include "pictures.h"
 #include "support/named_case.h"
+#include "window/form_layout.h"
+#include "window/pictures.h"
 
 #include <QImage>
 

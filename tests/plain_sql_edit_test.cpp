@@ -2,7 +2,7 @@
 // shell or a database browser, while the window is open: the window's next
 // lookup and its next start show the change, and every answer equals the one
 // the same edit gives on a flat file of the same rows.
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 #include "support/run_program.h"

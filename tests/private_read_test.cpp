@@ -1,7 +1,7 @@
 // A WAL bus.db that the user cannot write, in a folder the user cannot write,
 // is read privately, without locks. When another program writes to it while
 // the window is open, the next lookup must answer from the file as it now is.
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 

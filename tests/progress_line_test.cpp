@@ -3,7 +3,7 @@
 // and for inputs that grow while they are read (a CSV file another program is
 // still writing), where more bytes come than the size said at the start.
 
-#include "progress_line.h"
+#include "import/cli/progress_line.h"
 
 #include "support/named_case.h"
 

@@ -2,7 +2,7 @@
 // its looks: a query that keeps reading new pages of the file or delivering
 // rows goes on for as long as it needs, one that spins or reads the same pages
 // over and over is ended.
-#include "query_deadline.h"
+#include "lookup/query_deadline.h"
 #include "support/fixture_files.h"
 #include "support/named_case.h"
 

@@ -3,7 +3,7 @@
 // same list and, for every manufacturer and every code the window can ask, the
 // same answer as the flat file of the same rows.
 
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/run_program.h"
 

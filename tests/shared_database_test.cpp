@@ -1,7 +1,7 @@
 // Another program at work on bus.db while the window is open: the window
 // waits out a brief write lock, gives up on a long one, sees every new row,
 // and keeps reading the file it opened when a new file takes its name.
-#include "code_database.h"
+#include "lookup/code_database.h"
 #include "support/fixture_files.h"
 #include "support/window_driver.h"
 

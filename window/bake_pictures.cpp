@@ -1,8 +1,8 @@
 // Draws the window's pictures from their SVGs at pixel density 1 and writes
 // each as FOLDER/<name>.pixels, for the build to put among the resources.
 // Usage: bake_pictures FOLDER
-#include "form_layout.h"
-#include "pictures.h"
+#include "window/form_layout.h"
+#include "window/pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "bevel_panel.h"
+#include "window/bevel_panel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,4 +1,4 @@
-#include "close_on_signals.h"
+#include "window/close_on_signals.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "definition_notice.h"
+#include "window/definition_notice.h"
 
 #include <QAccessibleWidget>
 

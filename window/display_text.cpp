@@ -1,6 +1,6 @@
-#include "display_text.h"
+#include "window/display_text.h"
 
-#include "windows_1252.h"
+#include "window/windows_1252.h"
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>

@@ -3,7 +3,7 @@
 // The main window's fixed placement: every position (left, top within the
 // parent) and size, in pixels, in one place.
 
-#include "pictures.h"
+#include "window/pictures.h"
 
 #include <QRect>
 #include <QSize>

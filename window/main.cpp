@@ -1,5 +1,5 @@
-#include "close_on_signals.h"
-#include "main_window.h"
+#include "window/close_on_signals.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QIcon>

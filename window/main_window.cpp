@@ -1,15 +1,15 @@
-#include "main_window.h"
+#include "window/main_window.h"
 
-#include "bevel_panel.h"
-#include "definition_notice.h"
-#include "display_text.h"
-#include "form_font.h"
-#include "form_layout.h"
-#include "manufacturer_list.h"
-#include "manufacturer_list_accessible.h"
-#include "picture_label.h"
-#include "pictures.h"
-#include "upper_case_validator.h"
+#include "window/bevel_panel.h"
+#include "window/definition_notice.h"
+#include "window/display_text.h"
+#include "window/form_font.h"
+#include "window/form_layout.h"
+#include "window/manufacturer_list.h"
+#include "window/manufacturer_list_accessible.h"
+#include "window/picture_label.h"
+#include "window/pictures.h"
+#include "window/upper_case_validator.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // the definition box and the Exit button. Its handlers hand every decision to
 // the lookup rules, which reach the window through the CodeView it implements.
 
-#include "code_database.h"
-#include "lookup_rules.h"
+#include "lookup/code_database.h"
+#include "lookup/lookup_rules.h"
 
 #include <QWidget>
 

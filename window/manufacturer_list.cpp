@@ -1,4 +1,4 @@
-#include "manufacturer_list.h"
+#include "window/manufacturer_list.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "manufacturer_list_accessible.h"
+#include "window/manufacturer_list_accessible.h"
 
-#include "manufacturer_list.h"
+#include "window/manufacturer_list.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "picture_label.h"
+#include "window/picture_label.h"
 
-#include "pictures.h"
+#include "window/pictures.h"
 
 #include <QPaintEngine>
 #include <QPainter>

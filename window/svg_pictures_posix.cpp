@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "window/pictures.h"
 
 #include <QImage>
 #include <QPainter>

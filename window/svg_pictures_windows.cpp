@@ -4,7 +4,7 @@
 // screen's density. Transparent pictures were baked with their ground keyed
 // out, so the scaled ones keep their alpha.
 
-#include "pictures.h"
+#include "window/pictures.h"
 
 QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio, PictureGround) {
     const QSize pixels = size * devicePixelRatio;

@@ -1,4 +1,4 @@
-#include "upper_case_validator.h"
+#include "window/upper_case_validator.h"
 
 QValidator::State UpperCaseValidator::validate(QString& input, int&) const {
     for (QChar& character : input) {

@@ -1,4 +1,4 @@
-#include "windows_1252.h"
+#include "window/windows_1252.h"
 
 #include <QStringDecoder>
 

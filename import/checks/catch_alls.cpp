@@ -1,4 +1,4 @@
-#include "catch_alls.h"
+#include "import/checks/catch_alls.h"
 
 CatchAlls::CatchAlls(std::span<const SourceRow* const> rows) {
     for (const SourceRow* row : rows) {

@@ -4,7 +4,7 @@
 // given to kCatchAllCodes codes or more ("Automatic Transaxle", "ISO/SAE
 // Reserved"). The catch-all finding and the prefer-specific decision share it.
 
-#include "source_row.h"
+#include "import/common/source_row.h"
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "find_findings.h"
+#include "import/checks/find_findings.h"
 
 #include <algorithm>
 #include <tuple>

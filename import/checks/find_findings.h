@@ -3,7 +3,7 @@
 // `vantrel-import --check`'s search: every kind of finding (finding_kind.h)
 // over every row.
 
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
 
 #include <vector>
 

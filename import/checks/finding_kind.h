@@ -2,16 +2,16 @@
 
 // The kinds of finding, as a registry: a kind is one file of kinds/ and one
 // line of finding_kinds.def. Each gives its name (as decisions and messages
-// say it) and
+// say it), what vantrel-import(1) and --help say of it, and
 //   - how it tests one row among the rows at hand, when it is a kind of one
 //     row: a decision's if= may name it on any verb; and/or
 //   - how it finds its rows among all of them, for a kind of lists or pairs of
 //     rows, which only a decision that answers findings (accept) may name, or
 //     a kind of one row that also says something of whole lists.
 
-#include "brand_groups.h"
-#include "finding.h"
-#include "source_row.h"
+#include "import/checks/finding.h"
+#include "import/common/source_row.h"
+#include "import/groups/brand_groups.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,6 +55,11 @@ using RowTest = std::function<std::optional<RowFinding>(const SourceRow&)>;
 
 struct FindingKind {
     std::string_view name;
+    // In scdoc markup (*bold*, _underlined_): one line for --help and the
+    // manual's list, and the rest of what the manual says, with an example
+    // where one helps; none when the line says it all.
+    std::string_view summary;
+    std::string_view description = {};
     // A kind of one row: its test, made for `rows`.
     RowTest (*rowTest)(CheckedRows rows, const CheckSettings& settings) = nullptr;
     // How it finds its rows among all of them, adding findings of kind `self`:

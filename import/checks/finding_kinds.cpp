@@ -1,17 +1,17 @@
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
 
 #include <algorithm>
 #include <array>
 
 #define FINDING_KIND(kind) extern const FindingKind kind;
-#include "finding_kinds.def"
+#include "import/checks/finding_kinds.def"
 #undef FINDING_KIND
 
 namespace {
 
 constexpr std::array kKinds = {
 #define FINDING_KIND(kind) &kind,
-#include "finding_kinds.def"
+#include "import/checks/finding_kinds.def"
 #undef FINDING_KIND
 };
 

@@ -1,7 +1,7 @@
-#include "word_counts.h"
+#include "import/checks/word_counts.h"
 
-#include "row_text.h"
-#include "text_words.h"
+#include "import/text/row_text.h"
+#include "import/text/text_words.h"
 
 #include <unordered_set>
 

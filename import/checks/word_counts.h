@@ -5,7 +5,7 @@
 // end. The cut-off and run-together findings judge a word by it: a word the
 // data uses, or one it has only where a text was cut.
 
-#include "source_row.h"
+#include "import/common/source_row.h"
 
 #include <cstddef>
 #include <set>

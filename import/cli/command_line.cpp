@@ -1,13 +1,16 @@
-#include "command_line.h"
+#include "import/cli/command_line.h"
 
-#include "native_files.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/cli/command_options.h"
+#include "import/cli/help_text.h"
+#include "import/platform/native_files.h"
 
 #include <CLI/CLI.hpp>
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -27,11 +30,28 @@ bool OutputIsAnInput(const std::vector<std::string>& arguments) {
         if (arguments[i] == "--") {
             return false;
         }
-        if (arguments[i] == "--check" || arguments[i] == "--explain") {
+        if (arguments[i] == kCheckOption.names || arguments[i] == kExplainOption.names) {
             return true;
         }
     }
     return false;
+}
+
+// An option of the registry (command_options.h) that sets `value`; a flag
+// when it takes nothing.
+template <typename Value>
+CLI::Option* Add(CLI::App& app, const CommandOption& option, Value& value) {
+    const std::string names(option.names);
+    const std::string help = PlainText(option.summary);
+    if constexpr (std::is_same_v<Value, bool>) {
+        return app.add_flag(names, value, help);
+    } else {
+        CLI::Option* added = app.add_option(names, value, help);
+        if (!option.value.empty()) {
+            added->option_text(std::string(option.value));
+        }
+        return added;
+    }
 }
 
 }  // namespace
@@ -39,7 +59,10 @@ bool OutputIsAnInput(const std::vector<std::string>& arguments) {
 CommandLine ReadCommandLine(int argc, char** argv) {
     CLI::App app("Builds a bus.db for Vantrel from CSV or TSV files of trouble codes.",
                  "vantrel-import");
-    app.set_version_flag("--version", VANTREL_VERSION);
+    app.set_version_flag(std::string(kVersionOption.names), VANTREL_VERSION,
+                         PlainText(kVersionOption.summary));
+    app.set_help_flag(std::string(kHelpOption.names), PlainText(kHelpOption.summary));
+    app.footer(KindsAndVerbsHelp());
     // Options begin with "-" everywhere: "/" begins a path, on Windows too.
     app.allow_windows_style_options(false);
 
@@ -52,62 +75,24 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     bool check = false;
     std::string decisions;
     std::string groups;
-    app.add_option("--generic", generic,
-                   "the manufacturer whose rows also serve every other manufacturer, "
-                   "for the codes it has no row of its own for")
-        ->option_text("NAME");
-    app.add_flag("--force", options.force, "replace OUTPUT when it exists");
-    app.add_option("--layout", layout,
-                   "compact (the default): each manufacturer and definition stored once, "
-                   "dtc a view; flat: dtc a plain indexed table of every row")
-        ->check(CLI::IsMember(kLayouts))
-        ->option_text("compact|flat");
-    app.add_flag("-q,--quiet", line.quiet, "print nothing but errors");
-    app.add_option("--delimiter", delimiter,
-                   "comma, semicolon or tab; by default each input's header line decides")
-        ->check(CLI::IsMember(kDelimiters))
-        ->option_text("comma|semicolon|tab");
-    app.add_option("--bus-column", options.columns.bus,
-                   "the header name of the manufacturer column, in place of "
-                   "Bus, make, manufacturer, brand")
-        ->option_text("NAME");
-    app.add_option("--code-column", options.columns.code,
-                   "the header name of the code column, in place of ErrId, code, dtc")
-        ->option_text("NAME");
-    app.add_option("--definition-column", options.columns.definition,
-                   "the header name of the definition column, in place of "
-                   "ErrInfo, description, definition, meaning")
-        ->option_text("NAME");
-    app.add_flag("--squeeze-spaces", options.squeezeSpaces,
-                 "line breaks, tabs and runs of spaces inside a definition become one space, "
-                 "and definitions are trimmed");
-    app.add_option("--decisions", decisions,
-                   "a file of decisions that change or leave out rows, or accept what --check "
-                   "finds in them")
-        ->option_text("FILE");
-    app.add_option("--groups", groups,
-                   "a file of brand groups, the makes of one maker: for --check's other-group "
-                   "finding and the decisions' fill")
-        ->option_text("FILE");
-    CLI::Option* checkOption =
-        app.add_flag("--check", check,
-                     "write nothing: read every file named as an input, and report each "
-                     "suspicious row as FILE:LINE: what (status 1 when there is one)");
-    app.add_option("--explain", line.explained,
-                   "write nothing: read every file named as an input, and tell how the answer "
-                   "for MAKE and CODE comes about, from the rows to what the window shows")
-        ->expected(2)
-        ->option_text("MAKE CODE")
-        ->excludes(checkOption);
-    app.add_option("OUTPUT", output,
-                   "the SQLite file to write; with --check or --explain, the first input")
-        ->required();
+    Add(app, kGenericOption, generic);
+    Add(app, kLayoutOption, layout)->check(CLI::IsMember(kLayouts));
+    Add(app, kForceOption, options.force);
+    Add(app, kSqueezeSpacesOption, options.squeezeSpaces);
+    Add(app, kDecisionsOption, decisions);
+    Add(app, kGroupsOption, groups);
+    CLI::Option* checkOption = Add(app, kCheckOption, check);
+    Add(app, kExplainOption, line.explained)->expected(2)->excludes(checkOption);
+    Add(app, kQuietOption, line.quiet);
+    Add(app, kDelimiterOption, delimiter)->check(CLI::IsMember(kDelimiters));
+    Add(app, kBusColumnOption, options.columns.bus);
+    Add(app, kCodeColumnOption, options.columns.code);
+    Add(app, kDefinitionColumnOption, options.columns.definition);
+    Add(app, kOutputArgument, output)->required();
     std::vector<std::string> arguments = CommandLineArguments(argc, argv);
-    CLI::Option* inputs =
-        app.add_option("INPUT", options.inputs, "CSV or TSV files, read in order; - is standard input");
     // Required for an import, so that options that take several values leave
     // it its files; --check and --explain read OUTPUT as their first input.
-    inputs->required(!OutputIsAnInput(arguments));
+    Add(app, kInputArgument, options.inputs)->required(!OutputIsAnInput(arguments));
 
     std::vector<char*> pointers;
     for (std::string& argument : arguments) {

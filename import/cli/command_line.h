@@ -3,7 +3,7 @@
 // vantrel-import's command line, read with CLI11: the options of vantrel-import(1)
 // into what a command takes.
 
-#include "import_options.h"
+#include "import/commands/import_options.h"
 
 #include <optional>
 #include <string>

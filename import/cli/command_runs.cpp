@@ -1,13 +1,13 @@
-#include "command_runs.h"
+#include "import/cli/command_runs.h"
 
-#include "check_command.h"
-#include "explain_command.h"
-#include "import_command.h"
-#include "import_error.h"
-#include "native_files.h"
-#include "progress_line.h"
-#include "summary_text.h"
-#include "temporary_output.h"
+#include "import/cli/progress_line.h"
+#include "import/cli/summary_text.h"
+#include "import/commands/check_command.h"
+#include "import/commands/explain_command.h"
+#include "import/commands/import_command.h"
+#include "import/common/import_error.h"
+#include "import/platform/native_files.h"
+#include "import/platform/temporary_output.h"
 
 #include <exception>
 #include <iostream>

@@ -3,8 +3,8 @@
 // line is read in command_line.cpp, the commands run in command_runs.cpp, and
 // the work is in commands/.
 
-#include "command_line.h"
-#include "command_runs.h"
+#include "import/cli/command_line.h"
+#include "import/cli/command_runs.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = ReadCommandLine(argc, argv);

@@ -1,6 +1,6 @@
-#include "progress_line.h"
+#include "import/cli/progress_line.h"
 
-#include "number_text.h"
+#include "import/text/number_text.h"
 
 #include <algorithm>
 #include <cstdio>

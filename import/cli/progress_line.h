@@ -5,7 +5,7 @@
 // the input is known. The line is cleared when the import ends. Drawing never
 // stops an import: a line it cannot draw is left out.
 
-#include "import_progress.h"
+#include "import/common/import_progress.h"
 
 #include <chrono>
 #include <cstdio>

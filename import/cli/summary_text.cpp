@@ -1,7 +1,7 @@
-#include "summary_text.h"
+#include "import/cli/summary_text.h"
 
-#include "number_text.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/text/number_text.h"
 
 #include <iomanip>
 #include <sstream>

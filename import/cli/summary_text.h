@@ -2,8 +2,8 @@
 
 // The summary an import prints at its end.
 
-#include "import_options.h"
-#include "import_summary.h"
+#include "import/commands/import_options.h"
+#include "import/commands/import_summary.h"
 
 #include <string>
 

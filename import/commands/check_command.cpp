@@ -1,8 +1,8 @@
-#include "check_command.h"
+#include "import/commands/check_command.h"
 
-#include "apply_decisions.h"
-#include "decision_scope.h"
-#include "prepared_run.h"
+#include "import/commands/prepared_run.h"
+#include "import/decisions/apply_decisions.h"
+#include "import/decisions/decision_scope.h"
 
 std::uint64_t Check(const ImportOptions& options, std::ostream& out) {
     PreparedRun run = PrepareRun(options);

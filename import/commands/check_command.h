@@ -6,7 +6,7 @@
 // and then reports what they leave unanswered: findings that no decision
 // accepts, and decisions that change no row and answer no finding.
 
-#include "import_options.h"
+#include "import/commands/import_options.h"
 
 #include <cstdint>
 #include <ostream>

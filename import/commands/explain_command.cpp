@@ -1,10 +1,10 @@
-#include "explain_command.h"
+#include "import/commands/explain_command.h"
 
-#include "apply_decisions.h"
-#include "decision_scope.h"
-#include "prepared_run.h"
-#include "row_reader.h"
-#include "row_text.h"
+#include "import/commands/prepared_run.h"
+#include "import/decisions/apply_decisions.h"
+#include "import/decisions/decision_scope.h"
+#include "import/reading/row_reader.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <map>

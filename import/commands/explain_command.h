@@ -7,7 +7,7 @@
 // them and the decisions that accept these, the fill or generic step, and
 // what the window shows.
 
-#include "import_options.h"
+#include "import/commands/import_options.h"
 
 #include <ostream>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "import_command.h"
+#include "import/commands/import_command.h"
 
-#include "code_table.h"
-#include "prepared_run.h"
-#include "row_reader.h"
-#include "temporary_output.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/commands/prepared_run.h"
+#include "import/platform/temporary_output.h"
+#include "import/reading/row_reader.h"
+#include "import/writing/code_table.h"
 
 ImportSummary Import(const ImportOptions& options, ImportProgress& progress) {
     PreparedRun run = PrepareRun(options);

@@ -5,9 +5,9 @@
 // counts what it met. The output appears under its name only when everything
 // succeeded.
 
-#include "import_options.h"
-#include "import_progress.h"
-#include "import_summary.h"
+#include "import/commands/import_options.h"
+#include "import/commands/import_summary.h"
+#include "import/common/import_progress.h"
 
 // Throws ImportError; nothing on disk has changed then.
 ImportSummary Import(const ImportOptions& options, ImportProgress& progress);

@@ -3,8 +3,8 @@
 // What the command line asks of an import (and of --check, which reads the
 // inputs as an import with the same options would).
 
-#include "file_layout.h"
-#include "read_options.h"
+#include "import/reading/read_options.h"
+#include "import/writing/file_layout.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,8 +2,8 @@
 
 // What an import met and wrote, for the summary it prints (cli/summary_text.h).
 
-#include "decision_tallies.h"
-#include "read_counts.h"
+#include "import/decisions/decision_tallies.h"
+#include "import/reading/read_counts.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "prepared_run.h"
+#include "import/commands/prepared_run.h"
 
-#include "apply_decisions.h"
-#include "decision_file.h"
-#include "decision_verb.h"
-#include "find_findings.h"
-#include "import_error.h"
-#include "row_reader.h"
+#include "import/checks/find_findings.h"
+#include "import/common/import_error.h"
+#include "import/decisions/apply_decisions.h"
+#include "import/decisions/decision_file.h"
+#include "import/decisions/decision_verb.h"
+#include "import/reading/row_reader.h"
 
 namespace {
 

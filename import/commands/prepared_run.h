@@ -4,14 +4,14 @@
 // and the decisions and groups are read before anything is written or
 // reported, so a wrong name or a bad decision stops the command at once.
 
-#include "brand_groups.h"
-#include "decision.h"
-#include "finding_kind.h"
-#include "import_options.h"
-#include "import_progress.h"
-#include "import_summary.h"
-#include "input_file.h"
-#include "source_row.h"
+#include "import/checks/finding_kind.h"
+#include "import/commands/import_options.h"
+#include "import/commands/import_summary.h"
+#include "import/common/import_progress.h"
+#include "import/common/source_row.h"
+#include "import/decisions/decision.h"
+#include "import/groups/brand_groups.h"
+#include "import/reading/input_file.h"
 
 #include <optional>
 #include <string>

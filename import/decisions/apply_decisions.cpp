@@ -1,8 +1,8 @@
-#include "apply_decisions.h"
+#include "import/decisions/apply_decisions.h"
 
-#include "decision_rows.h"
-#include "decision_scope.h"
-#include "decision_verb.h"
+#include "import/decisions/decision_rows.h"
+#include "import/decisions/decision_scope.h"
+#include "import/decisions/decision_verb.h"
 
 DecisionTallies ApplyDecisions(Decisions& decisions, std::vector<SourceRow>& rows,
                                const CheckSettings& settings, const AfterDecision& after) {

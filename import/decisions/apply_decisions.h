@@ -3,11 +3,11 @@
 // Applies a decisions file to the rows read (decision_rows.h), and finds the
 // decision that answers a finding of the check.
 
-#include "decision.h"
-#include "decision_rows.h"
-#include "decision_tallies.h"
-#include "finding_kind.h"
-#include "source_row.h"
+#include "import/checks/finding_kind.h"
+#include "import/common/source_row.h"
+#include "import/decisions/decision.h"
+#include "import/decisions/decision_rows.h"
+#include "import/decisions/decision_tallies.h"
 
 #include <functional>
 #include <string>

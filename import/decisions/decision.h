@@ -6,7 +6,7 @@
 // the verbs are in vantrel-import(1), DECISIONS; the verbs are a registry
 // (decision_verb.h), read by the parser (decision_file.h).
 
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
 
 #include <cstdint>
 #include <optional>

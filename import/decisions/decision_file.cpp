@@ -1,10 +1,10 @@
-#include "decision_file.h"
+#include "import/decisions/decision_file.h"
 
-#include "decision_verb.h"
-#include "import_error.h"
-#include "line_file.h"
-#include "row_text.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/common/import_error.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/line_file.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <charconv>

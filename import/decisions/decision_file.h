@@ -3,7 +3,7 @@
 // Reads a decisions file (decision.h) line by line, against the registries of
 // verbs and finding kinds, whose names its messages list.
 
-#include "decision.h"
+#include "import/decisions/decision.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "decision_rows.h"
+#include "import/decisions/decision_rows.h"
 
 DecisionRows::DecisionRows(std::vector<SourceRow>& rows, const CheckSettings& settings,
                            const std::vector<std::string>& scopeNames, DecisionTallies& tallies)

@@ -5,11 +5,11 @@
 // ones before it kept, and its condition (if=) tests a row among those. Rows a
 // fill made are passed by: they are copies of rows decided already.
 
-#include "decision.h"
-#include "decision_scope.h"
-#include "decision_tallies.h"
-#include "finding_kind.h"
-#include "source_row.h"
+#include "import/checks/finding_kind.h"
+#include "import/common/source_row.h"
+#include "import/decisions/decision.h"
+#include "import/decisions/decision_scope.h"
+#include "import/decisions/decision_tallies.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "decision_scope.h"
+#include "import/decisions/decision_scope.h"
 
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 std::vector<std::string> ScopeNames(const std::vector<std::string>& inputNames) {
     std::vector<std::string> names;

@@ -4,8 +4,8 @@
 // file name, or the rows that begin on one line or a range of lines of it)
 // and its make=.
 
-#include "decision.h"
-#include "source_row.h"
+#include "import/common/source_row.h"
+#include "import/decisions/decision.h"
 
 #include <cstddef>
 #include <string>

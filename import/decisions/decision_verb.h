@@ -1,12 +1,13 @@
 #pragma once
 
 // The verbs of a decisions file, as a registry: a verb is one file of verbs/
-// and one line of decision_verbs.def. Each gives its name, the words it needs
-// besides its scope and reason, whether its if= may name every kind of
-// finding, what it counts for the summary, and how it applies to the rows.
+// and one line of decision_verbs.def. Each gives its name, what
+// vantrel-import(1) and --help say of it, the words it needs besides its scope
+// and reason, whether its if= may name every kind of finding, what it counts
+// for the summary, and how it applies to the rows.
 
-#include "decision.h"
-#include "decision_rows.h"
+#include "import/decisions/decision.h"
+#include "import/decisions/decision_rows.h"
 
 #include <span>
 #include <string_view>
@@ -17,6 +18,9 @@ enum class DecisionWord { Make, Condition, Of, Text, With, To, Group };
 
 struct DecisionVerb {
     std::string_view name;
+    // In scdoc markup, as a kind's (finding_kind.h): one line, and the rest.
+    std::string_view summary;
+    std::string_view description = {};
     // The parser refuses a decision of this verb without them...
     std::vector<DecisionWord> needs = {};
     // ...saying this; by default "VERB takes WORD and WORD".

@@ -1,17 +1,17 @@
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 #include <algorithm>
 #include <array>
 
 #define DECISION_VERB(verb) extern const DecisionVerb verb;
-#include "decision_verbs.def"
+#include "import/decisions/decision_verbs.def"
 #undef DECISION_VERB
 
 namespace {
 
 constexpr std::array kVerbs = {
 #define DECISION_VERB(verb) &verb,
-#include "decision_verbs.def"
+#include "import/decisions/decision_verbs.def"
 #undef DECISION_VERB
 };
 

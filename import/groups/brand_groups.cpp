@@ -1,9 +1,9 @@
-#include "brand_groups.h"
+#include "import/groups/brand_groups.h"
 
-#include "import_error.h"
-#include "line_file.h"
-#include "row_text.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/common/import_error.h"
+#include "import/text/line_file.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <functional>

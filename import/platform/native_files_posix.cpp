@@ -1,4 +1,4 @@
-#include "native_files.h"
+#include "import/platform/native_files.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "native_files.h"
+#include "import/platform/native_files.h"
 
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "temporary_output.h"
+#include "import/platform/temporary_output.h"
 
-#include "import_error.h"
-#include "temporary_output_system.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/common/import_error.h"
+#include "import/platform/temporary_output_system.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // TemporaryOutput's system calls on Linux: mkostemp, fchmod and fsync, and a
 // rename that never replaces unless told to, then a sync of the folder.
 
-#include "temporary_output.h"
-#include "temporary_output_system.h"
+#include "import/platform/temporary_output.h"
+#include "import/platform/temporary_output_system.h"
 
 #include <cerrno>
 #include <csignal>

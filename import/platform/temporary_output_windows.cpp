@@ -3,10 +3,10 @@
 // open here, so the descriptor is closed first; Ctrl+C and the console's
 // closing end the import as SIGINT does on Linux.
 
-#include "temporary_output.h"
-#include "temporary_output_system.h"
+#include "import/platform/temporary_output.h"
+#include "import/platform/temporary_output_system.h"
 
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 #include <windows.h>
 

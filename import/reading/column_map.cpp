@@ -1,7 +1,7 @@
-#include "column_map.h"
+#include "import/reading/column_map.h"
 
-#include "import_error.h"
-#include "row_text.h"
+#include "import/common/import_error.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <optional>

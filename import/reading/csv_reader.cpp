@@ -1,7 +1,7 @@
-#include "csv_reader.h"
+#include "import/reading/csv_reader.h"
 
-#include "import_error.h"
-#include "input_file.h"
+#include "import/common/import_error.h"
+#include "import/reading/input_file.h"
 
 #include <csv.h>
 

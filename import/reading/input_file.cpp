@@ -1,7 +1,7 @@
-#include "input_file.h"
+#include "import/reading/input_file.h"
 
-#include "import_error.h"
-#include "native_files.h"
+#include "import/common/import_error.h"
+#include "import/platform/native_files.h"
 
 #include <cerrno>
 

@@ -3,7 +3,7 @@
 // How the inputs are read (row_reader.h): what the command line says of
 // their layout, and of the texts' whitespace.
 
-#include "column_map.h"
+#include "import/reading/column_map.h"
 
 #include <optional>
 #include <string>

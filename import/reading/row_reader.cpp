@@ -1,10 +1,10 @@
-#include "row_reader.h"
+#include "import/reading/row_reader.h"
 
-#include "csv_reader.h"
-#include "definition_text.h"
-#include "import_error.h"
-#include "input_file.h"
-#include "row_text.h"
+#include "import/common/import_error.h"
+#include "import/reading/csv_reader.h"
+#include "import/reading/input_file.h"
+#include "import/text/definition_text.h"
+#include "import/text/row_text.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 // also say how many codes the window cannot look up and how many rows hold
 // bytes that are not UTF-8.
 
-#include "import_progress.h"
-#include "input_file.h"
-#include "read_counts.h"
-#include "read_options.h"
-#include "source_row.h"
+#include "import/common/import_progress.h"
+#include "import/common/source_row.h"
+#include "import/reading/input_file.h"
+#include "import/reading/read_counts.h"
+#include "import/reading/read_options.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "definition_text.h"
+#include "import/text/definition_text.h"
 
-#include "row_text.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "line_file.h"
+#include "import/text/line_file.h"
 
-#include "import_error.h"
-#include "row_text.h"
+#include "import/common/import_error.h"
+#include "import/text/row_text.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "loose_words.h"
+#include "import/text/loose_words.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "import/text/number_text.h"
 
 std::string Grouped(std::uint64_t number) {
     const std::string digits = std::to_string(number);

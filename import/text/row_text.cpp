@@ -1,4 +1,4 @@
-#include "row_text.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 

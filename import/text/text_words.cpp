@@ -1,4 +1,4 @@
-#include "text_words.h"
+#include "import/text/text_words.h"
 
 #include <algorithm>
 

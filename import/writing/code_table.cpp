@@ -1,7 +1,8 @@
-#include "code_table.h"
+#include "import/writing/code_table.h"
 
-#include "import_error.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
+#include "import/common/import_error.h"
+#include "import/writing/compact_table.h"
 
 #include <sqlite3.h>
 

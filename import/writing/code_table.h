@@ -6,9 +6,8 @@
 // read an index. The file keeps a rollback journal (never WAL), so it opens
 // read-only from any folder or medium.
 
-#include "compact_table.h"
-#include "file_layout.h"
-#include "sqlite_handles.h"
+#include "common/sqlite_handles.h"
+#include "import/writing/file_layout.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+class CompactTable;
 
 class CodeTable {
 public:

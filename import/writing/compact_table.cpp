@@ -1,6 +1,6 @@
-#include "compact_table.h"
+#include "import/writing/compact_table.h"
 
-#include "import_error.h"
+#include "import/common/import_error.h"
 
 #include <sqlite3.h>
 

@@ -17,8 +17,8 @@
 // import on a million distinct definitions: SQLite sets up each partition
 // anew, and nearly every definition and code is one.
 
-#include "hash_numbers.h"
-#include "sqlite_handles.h"
+#include "common/sqlite_handles.h"
+#include "import/writing/hash_numbers.h"
 
 #include <cstdint>
 #include <memory>

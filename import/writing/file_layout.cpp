@@ -1,4 +1,4 @@
-#include "file_layout.h"
+#include "import/writing/file_layout.h"
 
 namespace {
 

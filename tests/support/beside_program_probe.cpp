@@ -1,6 +1,6 @@
 // Opens bus.db beside itself, as the program does, and prints the manufacturers
 // one per line, so tests can copy it anywhere and see which file it found.
-#include "code_database.h"
+#include "lookup/code_database.h"
 
 #include <iostream>
 

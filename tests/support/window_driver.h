@@ -3,7 +3,7 @@
 // The real window on the offscreen platform, driven as a user drives it: its
 // components found by their names, keys typed into the code field.
 
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QString>
 

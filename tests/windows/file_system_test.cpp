@@ -2,9 +2,9 @@
 // Wine: what lies at a path, making bus.db, write rights, the program's own
 // file, and bus.db in a folder whose name is not ASCII.
 
-#include "code_database.h"
-#include "database_file.h"
-#include "file_system.h"
+#include "lookup/code_database.h"
+#include "lookup/database_file.h"
+#include "lookup/file_system.h"
 #include "support/fixture_files.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // run under Wine: the finished file takes OUTPUT's name only as asked, and a
 // move that Windows refuses is reported with Windows' own reason.
 
-#include "import_error.h"
+#include "import/common/import_error.h"
+#include "import/platform/temporary_output.h"
 #include "support/fixture_files.h"
-#include "temporary_output.h"
 
 #include <gtest/gtest.h>
 

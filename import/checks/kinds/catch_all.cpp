@@ -1,10 +1,10 @@
-// A catch-all (catch_alls.h): a text that one manufacturer gives to many codes
-// of one input, where a code deserves a text of its own.
+// catch-all: the rows whose text is one of their input's catch-alls
+// (catch_alls.h).
 
-#include "catch_alls.h"
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/catch_alls.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/number_text.h"
 
 #include <memory>
 
@@ -24,4 +24,10 @@ RowTest Test(CheckedRows rows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kCatchAllFinding{.name = "catch-all", .rowTest = Test};
+extern const FindingKind kCatchAllFinding{
+    .name = "catch-all",
+    .summary = "A text that one manufacturer gives to five codes or more of one input",
+    .description = "Each of those rows is reported: a code deserves a text of its own, and "
+                   "\"Automatic Transaxle\" says little of what one means. The decision "
+                   "*prefer-specific* lets another input's specific text show.",
+    .rowTest = Test};

@@ -1,8 +1,8 @@
-// Rows of one manufacturer and code with different texts: each row whose text
-// differs from an earlier row's, naming the first such row.
+// conflict: each row whose text differs from an earlier row's of its
+// manufacturer and code, naming the first such row.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 #include <algorithm>
 #include <map>
@@ -29,4 +29,9 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
 
 }  // namespace
 
-extern const FindingKind kConflictFinding{.name = "conflict", .find = Find};
+extern const FindingKind kConflictFinding{
+    .name = "conflict",
+    .summary = "A manufacturer and code that two rows give different texts",
+    .description = "Reported on the later row, naming the earlier; the window shows the last "
+                   "row read.",
+    .find = Find};

@@ -1,11 +1,9 @@
-// A manufacturer whose rows repeat another's: within one input, most of its
-// codes with the texts an earlier manufacturer of that input gives them. One
-// finding, on its first row, naming the first such manufacturer. The generic
-// manufacturer does not count as copied, since its rows serve every
-// manufacturer anyway.
+// copy: per input, each manufacturer compared with every earlier one, the
+// first that more than half of its codes match naming it. The generic
+// manufacturer is left out, since its rows serve every manufacturer anyway.
 
-#include "finding_kind.h"
-#include "number_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/number_text.h"
 
 #include <algorithm>
 #include <map>
@@ -58,4 +56,10 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
 
 }  // namespace
 
-extern const FindingKind kCopyFinding{.name = "copy", .find = Find};
+extern const FindingKind kCopyFinding{
+    .name = "copy",
+    .summary = "A manufacturer whose rows copy another's",
+    .description = "Within one input, most of its codes with the texts an earlier manufacturer "
+                   "of that input gives them: one line, on its first row, naming both. The "
+                   "manufacturer of *--generic* does not count as copied.",
+    .find = Find};

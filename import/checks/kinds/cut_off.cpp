@@ -1,13 +1,10 @@
-// A definition cut off inside its last word ("Tachometer Circuit High
-// Voltag"): its last word, of four letters or more, stands in no row of the
-// rows at hand but at a text's end, and is the beginning of a word one or two
-// letters longer that ten rows or more have (word_counts.h).
+// cut-off: the rows' words counted once for the rows at hand (WordCounts).
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "row_text.h"
-#include "text_words.h"
-#include "word_counts.h"
+#include "import/checks/finding_kind.h"
+#include "import/checks/word_counts.h"
+#include "import/text/definition_text.h"
+#include "import/text/row_text.h"
+#include "import/text/text_words.h"
 
 #include <memory>
 
@@ -42,4 +39,12 @@ RowTest Test(CheckedRows rows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kCutOffFinding{.name = "cut-off", .rowTest = Test};
+extern const FindingKind kCutOffFinding{
+    .name = "cut-off",
+    .summary = "A definition cut off inside its last word",
+    .description =
+        "\"Tachometer Circuit High Voltag\": the last word, of four letters or more, stands in "
+        "no row of the inputs but at a text's end, and is the beginning of a word one or two "
+        "letters longer that ten rows or more have. A word that ends texts only (\"Corrupt\") "
+        "is found too, and accepted as a word (*of=*).",
+    .rowTest = Test};

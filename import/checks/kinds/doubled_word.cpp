@@ -1,11 +1,8 @@
-// A doubled word: the same word twice, one after the other with only blanks
-// between, case aside ("Sensor Circuit Circuit Range", "Last Test Failed
-// Failed"); a word with a letter in it, so that "1 1" in a list of numbers is
-// none.
+// doubled-word: blank-separated words compared, case aside.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "text_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/text_words.h"
 
 #include <algorithm>
 
@@ -28,4 +25,11 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kDoubledWordFinding{.name = "doubled-word", .rowTest = Test};
+extern const FindingKind kDoubledWordFinding{
+    .name = "doubled-word",
+    .summary = "The same word twice, one after the other",
+    .description =
+        "Only blanks between them, case aside (\"Sensor Circuit Circuit Range\", \"Last Test "
+        "Failed Failed\"); a word with a letter in it, so that \"1 1\" in a list of numbers is "
+        "none. The finding is about the word (*of=*).",
+    .rowTest = Test};

@@ -1,9 +1,8 @@
-// A definition that ends with a colon ("PCM Backup Circuit Malfunction:"):
-// the source's layout, where a list went on after it.
+// ending-colon: the trimmed text's last byte.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "row_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/row_text.h"
 
 namespace {
 
@@ -18,4 +17,9 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kEndingColonFinding{.name = "ending-colon", .rowTest = Test};
+extern const FindingKind kEndingColonFinding{
+    .name = "ending-colon",
+    .summary = "A definition that ends with a colon",
+    .description = "\"PCM Backup Circuit Malfunction:\": the source's layout, where a list went "
+                   "on after it.",
+    .rowTest = Test};

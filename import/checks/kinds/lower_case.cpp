@@ -1,8 +1,7 @@
-// A definition that begins with a lower-case letter: its first letter was
-// likely lost ("edal Position Sensor").
+// lower-case: a definition whose first byte is a lower-case ASCII letter.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 
@@ -17,4 +16,9 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kLowerCaseFinding{.name = "lower-case", .rowTest = Test};
+extern const FindingKind kLowerCaseFinding{
+    .name = "lower-case",
+    .summary = "A definition that begins with a lower-case letter",
+    .description = "Its first letter was likely lost, as in \"edal Position Sensor\"; the decision "
+                   "*prefix* puts it back.",
+    .rowTest = Test};

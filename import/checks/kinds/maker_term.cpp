@@ -1,14 +1,8 @@
-// Another group's term (with --groups): a row whose text uses a term that the
-// groups file names as one group's systems' own (terms NAME: ...; Mazda's
-// "metering oil pump", Chrysler's "SKIM") under a make of another group:
-// likely that maker's text filed under this make. A term matches where its
-// words (runs of letters and of digits, case aside) stand one after the other
-// in the text, so "Self Test" finds "Self-Test". The rows of the generic
-// manufacturer are checked too: they answer every make.
+// maker-term: the groups file's terms, worded once, looked for in each row.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "loose_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/loose_words.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,4 +47,16 @@ RowTest Test(CheckedRows, const CheckSettings& settings) {
 
 }  // namespace
 
-extern const FindingKind kMakerTermFinding{.name = "maker-term", .rowTest = Test};
+extern const FindingKind kMakerTermFinding{
+    .name = "maker-term",
+    .summary = "With *--groups*, a row that uses another group's term",
+    .description =
+        "A term that the groups file names as one group's systems' own (*terms* lines, see "
+        "*GROUPS*: Mazda's \"metering oil pump\", Chrysler's \"SKIM\") in the text of a make "
+        "of another group: likely that maker's text filed under this make. A term matches "
+        "where its words (runs of letters and of digits, case aside) stand one after the other "
+        "in the text, so \"self test\" finds \"Self-Test\". The generic manufacturer's rows "
+        "are checked too: they answer every make. The finding is about the term's group "
+        "(*of=*); where a make shares another group's computers, an *accept* with *of=* says "
+        "so.",
+    .rowTest = Test};

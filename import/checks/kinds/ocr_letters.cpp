@@ -1,14 +1,9 @@
-// OCR letters: a letter that a text recognizer read for another, where a
-// source's list was scanned from paper: a lower-case "l" for a capital "I" at
-// a word's start, before a capital or a consonant no English word puts there
-// ("lntake", "lAC"); a zero for the "O" of the oxygen sensor's O2 ("H02S",
-// "02S", "02 Sensor"); a capital "O" for a zero after digits ("J185O"); and a
-// brace for a parenthesis ("{lAC)").
+// ocr-letters: the first part of a text read wrong, as MisreadPart finds it.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "row_text.h"
-#include "text_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/row_text.h"
+#include "import/text/text_words.h"
 
 namespace {
 
@@ -67,4 +62,13 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kOcrLettersFinding{.name = "ocr-letters", .rowTest = Test};
+extern const FindingKind kOcrLettersFinding{
+    .name = "ocr-letters",
+    .summary = "A letter that a text recognizer read for another",
+    .description =
+        "Where a source's list was scanned from paper: a lower-case l for a capital I at a "
+        "word's start, before a capital or a consonant that no word puts there (\"lntake\", "
+        "\"lAC\"); a zero for the O of the oxygen sensor's O2 (\"H02S\", \"02S\", \"02 "
+        "Sensor\"); a capital O for a zero after digits (\"J185O\"); a brace for a "
+        "parenthesis. The finding is about the part read wrong (*of=*), which *replace* mends.",
+    .rowTest = Test};

@@ -1,8 +1,7 @@
-// A definition that is a trouble code and nothing else ("P1684"): another
-// code, not what the code means.
+// only-a-code: a definition that IsOnlyACode (definition_text.h).
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 
@@ -17,4 +16,8 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kOnlyACodeFinding{.name = "only-a-code", .rowTest = Test};
+extern const FindingKind kOnlyACodeFinding{
+    .name = "only-a-code",
+    .summary = "A definition that is only a code, such as \"P1684\"",
+    .description = "It names another code, not what the code means.",
+    .rowTest = Test};

@@ -1,11 +1,8 @@
-// A definition that names another trouble code (P, B, C or U, a digit and
-// three more digits or capitals, as a word of its own) than its row's: the
-// text of the next code run into this one ("... incorrect906 P1727 Fault in
-// ..."), or a range of codes.
+// other-code: the first code-like word of the text that is not the row's code.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "text_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/text_words.h"
 
 namespace {
 
@@ -43,4 +40,11 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kOtherCodeFinding{.name = "other-code", .rowTest = Test};
+extern const FindingKind kOtherCodeFinding{
+    .name = "other-code",
+    .summary = "A definition that names another trouble code",
+    .description = "P, B, C or U, a digit and three more digits or capitals, as a word of its "
+                   "own, and not the row's code: the next code's text run into this one (\"... "
+                   "incorrect906 P1727 Fault in ...\"), or a range of codes. The finding is "
+                   "about that code (*of=*).",
+    .rowTest = Test};

@@ -1,17 +1,11 @@
-// other-group (with --groups): a row whose text a make of another brand group
-// gives for the same code, and no other make of its own group does: likely
-// another maker's list filed under this make. Texts compare loosely
-// (text/loose_words.h), so that spacing, punctuation, a filler word or one
-// word more do not hide a copy. A text that the generic manufacturer gives
-// for the code is SAE's, everyone's. A row of a list that a decision names as
-// another group's copy (copy-of) vouches for no text: not for its own group,
-// nor as the other group's. For --check, a make's list in one input whose
-// rows mostly have one group's texts also gets one finding on its first row.
+// other-group: texts compare loosely (import/text/loose_words.h), the rows
+// of a code are worded when a row of it is first asked about (Givers), and a
+// row that a copy-of decision named is no giver.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "loose_words.h"
-#include "number_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/loose_words.h"
+#include "import/text/number_text.h"
 
 #include <map>
 #include <memory>
@@ -166,4 +160,17 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
 
 }  // namespace
 
-extern const FindingKind kOtherGroupFinding{.name = "other-group", .rowTest = Test, .find = Find};
+extern const FindingKind kOtherGroupFinding{
+    .name = "other-group",
+    .summary = "With *--groups*, a row that has another group's text",
+    .description =
+        "A row whose text a make of another brand group gives for the same code, in any "
+        "input, nearly the same, and no other make of its own group does: likely another "
+        "maker's list filed under this make. Texts compare loosely (see *TEXTS COMPARED "
+        "LOOSELY*); a text that the manufacturer of *--generic* gives for the code is "
+        "everyone's. A row of a list that a *copy-of* decision names gives no text: it "
+        "vouches neither for its own group nor for another. The finding is about each other "
+        "group that gives the text (*of=*). A make's list in one input whose rows mostly have "
+        "one other group's texts gets one more line, on its first row.",
+    .rowTest = Test,
+    .find = Find};

@@ -1,13 +1,11 @@
-// A page number left at a definition's end, where a source's list was taken
-// from printed pages ("... Open Circuit 42"): the text ends in a number of two
-// digits or more, and without it is nearly the same (loose_words.h) as
-// another row's text for the same code.
+// page-number: the rows of each code at hand, to compare the text without its
+// number with.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "loose_words.h"
-#include "row_text.h"
-#include "text_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/loose_words.h"
+#include "import/text/row_text.h"
+#include "import/text/text_words.h"
 
 #include <memory>
 #include <unordered_map>
@@ -59,4 +57,12 @@ RowTest Test(CheckedRows rows, const CheckSettings& settings) {
 
 }  // namespace
 
-extern const FindingKind kPageNumberFinding{.name = "page-number", .rowTest = Test};
+extern const FindingKind kPageNumberFinding{
+    .name = "page-number",
+    .summary = "A page number left at a definition's end",
+    .description =
+        "Where a list was taken from printed pages (\"... Open Circuit 42\"): the text ends in "
+        "a number of two digits or more after a blank, and without it is nearly the same (see "
+        "*TEXTS COMPARED LOOSELY*) as another row's text for the same code, which the finding "
+        "names.",
+    .rowTest = Test};

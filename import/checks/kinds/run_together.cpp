@@ -1,16 +1,9 @@
-// Words run together, a blank lost between them: inside a run of letters, a
-// lower-case letter before a capital where both parts are words five rows or
-// more have ("InternalTemperature", "managementECU"); a word that two rows at
-// most have and that is two words twenty rows or more have, of two letters or
-// more each ("faultof", "circuitopen", "Ignitionon"); or digits before a word
-// of three lower-case letters or more that twenty rows or more have ("Bank
-// 1range"). A compound such as "Liftgate" is found too, and accepted as a
-// word (accept text=).
+// run-together: the rows' words counted once for the rows at hand (WordCounts).
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "text_words.h"
-#include "word_counts.h"
+#include "import/checks/finding_kind.h"
+#include "import/checks/word_counts.h"
+#include "import/text/definition_text.h"
+#include "import/text/text_words.h"
 
 #include <algorithm>
 #include <memory>
@@ -80,4 +73,15 @@ RowTest Test(CheckedRows rows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kRunTogetherFinding{.name = "run-together", .rowTest = Test};
+extern const FindingKind kRunTogetherFinding{
+    .name = "run-together",
+    .summary = "Words run together, a blank lost between them",
+    .description =
+        "Inside a run of letters, a lower-case letter before a capital where both parts are "
+        "words that five rows or more have (\"InternalTemperature\", \"managementECU\"); a "
+        "word that two rows at most have and that is two words of two letters or more that "
+        "twenty rows or more have (\"faultof\", \"circuitopen\"); or digits before a word of "
+        "three lower-case letters or more that twenty rows or more have (\"bank 1range\"). A "
+        "compound such as \"Liftgate\" is found too, and accepted as a word: the finding is "
+        "about the word (*of=*).",
+    .rowTest = Test};

@@ -1,8 +1,8 @@
-// A line break, tab or run of spaces inside a definition: left over from a
-// source's layout, where the window shows one line.
+// spaces: blanks inside a definition, as BlanksInside (definition_text.h)
+// names them.
 
-#include "definition_text.h"
-#include "finding_kind.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
 
 namespace {
 
@@ -18,4 +18,9 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kSpacesFinding{.name = "spaces", .rowTest = Test};
+extern const FindingKind kSpacesFinding{
+    .name = "spaces",
+    .summary = "A line break, tab or run of spaces inside a definition",
+    .description = "Left over from a source's layout, where the window shows one line; "
+                   "*--squeeze-spaces* or the decision *squeeze-spaces* makes each one space.",
+    .rowTest = Test};

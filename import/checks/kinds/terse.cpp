@@ -1,11 +1,10 @@
-// A terse definition: one word ("ECM"), where a row of the same code, of the
-// same make or a make of its brand group (--groups), gives a fuller text that
-// holds that word ("ECM Malfunction (ETCS Circuit)"). The fuller row is named.
+// terse: the rows of each code at hand, to look for a fuller text among the
+// make's group's.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "loose_words.h"
-#include "row_text.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/loose_words.h"
+#include "import/text/row_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,4 +42,10 @@ RowTest Test(CheckedRows rows, const CheckSettings& settings) {
 
 }  // namespace
 
-extern const FindingKind kTerseFinding{.name = "terse", .rowTest = Test};
+extern const FindingKind kTerseFinding{
+    .name = "terse",
+    .summary = "A definition of one word, where its make or its group gives a fuller one",
+    .description = "\"ECM\", where a row of the same code, of the same make or a make of its brand "
+                   "group (*--groups*), gives a text of more words that holds that word "
+                   "(\"ECM Malfunction (ETCS Circuit)\"), which the finding names.",
+    .rowTest = Test};

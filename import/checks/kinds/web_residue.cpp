@@ -1,10 +1,8 @@
-// A web page's residue in a definition, where a source was gathered from web
-// pages: markup ("/td>", "<br"), an entity ("&nbsp;"), an address ("http:",
-// "www."), or a link's words ("More Info", "Click here").
+// web-residue: the first residue Residue finds, which the finding is about.
 
-#include "definition_text.h"
-#include "finding_kind.h"
-#include "text_words.h"
+#include "import/checks/finding_kind.h"
+#include "import/text/definition_text.h"
+#include "import/text/text_words.h"
 
 #include <array>
 
@@ -61,4 +59,10 @@ RowTest Test(CheckedRows, const CheckSettings&) {
 
 }  // namespace
 
-extern const FindingKind kWebResidueFinding{.name = "web-residue", .rowTest = Test};
+extern const FindingKind kWebResidueFinding{
+    .name = "web-residue",
+    .summary = "A web page's residue in a definition",
+    .description = "Where a source was gathered from web pages: markup (\"/td>\", \"<br\"), an "
+                   "entity (\"&nbsp;\"), an address (\"http:\", \"www.\") or a link's words "
+                   "(\"More Info\", \"Click here\").",
+    .rowTest = Test};

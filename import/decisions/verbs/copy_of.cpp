@@ -1,12 +1,8 @@
-// copy-of: the rows are a copy of group group='s list (or of a make that
-// stands alone) filed under their make: the other-group finding takes them as
-// no witness of whose text a text is, neither for their own group nor as the
-// other group's. The rows stay; a leave-out after it takes those of them that
-// are another group's. It counts the rows whose text a make of that group
-// gives nearly for the same code, its evidence.
+// copy-of: marks the rows (SourceRow::copyOf) and counts its evidence: the
+// rows whose text a make of the group gives nearly for the same code.
 
-#include "decision_verb.h"
-#include "loose_words.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/loose_words.h"
 
 #include <map>
 
@@ -39,8 +35,18 @@ void Apply(Decision& decision, DecisionRows& decided) {
 
 }  // namespace
 
-extern const DecisionVerb kCopyOfVerb{.name = "copy-of",
-                                      .needs = {DecisionWord::Make, DecisionWord::Group},
-                                      .groupMayBeALoneMake = true,
-                                      .tallies = {"rows named another group's copy"},
-                                      .apply = Apply};
+extern const DecisionVerb kCopyOfVerb{
+    .name = "copy-of",
+    .summary = "The rows of *make=* are a copy of the list of group *group=*",
+    .description =
+        "Another maker's list filed under this make, named with its evidence: *copy-of "
+        "dtc-makes-a.csv:2482-2734 make=Chrysler group=GM -- Buick's texts for 227 of its 283 "
+        "codes*. The rows stay; *other-group* takes them as no giver of any text, so that they "
+        "vouch neither for their own group nor for the lists that copy them, and a *leave-out* "
+        "after it takes those that are another group's. *group=* may also name a make that "
+        "stands alone. It counts the rows whose text a make of that group gives nearly for "
+        "the same code.",
+    .needs = {DecisionWord::Make, DecisionWord::Group},
+    .groupMayBeALoneMake = true,
+    .tallies = {"rows named another group's copy"},
+    .apply = Apply};

@@ -1,24 +1,10 @@
-// fill (with --groups): each brand of the group group= that has rows answers,
-// for a code the window can look up and the brand has no row of its own for,
-// its group's text: what the window shows for the first sibling, in the
-// group's order, that has a row for the code. The siblings' rows in the scope
-// may fill; a brand with no rows at all is not made. The rows made are passed
-// by the checks and the decisions after it.
-//
-// A sibling does not fill a code of a block (the code's first four
-// characters, "P103" of P1030) that the brand's own rows and the sibling's
-// answer differently: two codes of the block or more where none of the
-// brand's texts for the code is nearly the same (text/loose_words.h) as any
-// of the sibling's, and no code where one is, in any input; a catch-all
-// (catch_alls.h) says nothing of its code, and is not compared. Such a
-// sibling's list is another list there, whatever the group; the next sibling
-// in the order may fill, unless its text is nearly the one refused (its list
-// a copy of that one there), or the generic text answers. Each refusal is
-// noted for --explain.
+// fill: a sibling's shown row is the last kept row of its code; a brand with
+// no rows at all is not made. A block's verdict is made once for a brand and a
+// sibling (BlockVerdicts), and each refusal is noted for --explain.
 
-#include "catch_alls.h"
-#include "decision_verb.h"
-#include "loose_words.h"
+#include "import/checks/catch_alls.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/loose_words.h"
 
 #include <algorithm>
 #include <iterator>
@@ -193,6 +179,23 @@ void Apply(Decision& decision, DecisionRows& decided) {
 
 extern const DecisionVerb kFillVerb{
     .name = "fill",
+    .summary = "With *--groups*, the brands of the group *group=* answer each other's codes",
+    .description =
+        "Each brand of the group that has rows gets, for each code the window can look up "
+        "that it has no row of its own for, the text its first sibling in the group's order "
+        "has for the code (the one the window shows for that sibling), where any sibling has "
+        "one. So a brand answers its group's text before the generic one. The rows of the "
+        "scope may fill; the rows made are passed by *--check* and by the decisions after.\n"
+        "\n"
+        "A sibling does not fill a code whose block (its first four characters, P103 of "
+        "P1030) the brand's own rows and the sibling's answer differently: two codes of the "
+        "block or more where none of the brand's texts is nearly the same as any of the "
+        "sibling's (see *TEXTS COMPARED LOOSELY*), and none where one is; a catch-all is not "
+        "compared. The sibling's list is another list there. The next sibling in the order "
+        "fills instead, unless its text is nearly the one refused; else the generic text "
+        "answers, or none. *--explain* tells each refusal and why. The summary counts the rows "
+        "filled, those where siblings give different texts and the order decided, and the "
+        "fills refused.",
     .needs = {DecisionWord::Group},
     .tallies = {"rows filled from a sibling", "fills the sibling order decided",
                 "fills refused: own rows differ"},

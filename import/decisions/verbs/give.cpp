@@ -1,8 +1,7 @@
-// give: the rows of manufacturer make= go to each manufacturer of the to= list
-// that has no row of its own for the code; make= leaves the list (a family
-// entry such as "Dodge / Chrysler / Jeep" given to its members).
+// give: each member gets a copy of the row where it has no row of its own for
+// the code; the row itself is left out.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 #include <map>
 #include <set>
@@ -39,7 +38,13 @@ void Apply(Decision& decision, DecisionRows& decided) {
 
 }  // namespace
 
-extern const DecisionVerb kGiveVerb{.name = "give",
-                                    .needs = {DecisionWord::Make, DecisionWord::To},
-                                    .tallies = {"rows given to family members", "rows left out"},
-                                    .apply = Apply};
+extern const DecisionVerb kGiveVerb{
+    .name = "give",
+    .summary = "The rows of manufacturer *make=* go to the manufacturers of the *to=* list",
+    .description = "Each of them gets the rows of the codes it has no row of its own for; "
+                   "*make=* leaves the list. For a family entry given to its members: *give "
+                   "dtc-makes-b.csv make=\"Dodge / Chrysler / Jeep\" to=Chrysler,Dodge,Jeep -- "
+                   "one family*.",
+    .needs = {DecisionWord::Make, DecisionWord::To},
+    .tallies = {"rows given to family members", "rows left out"},
+    .apply = Apply};

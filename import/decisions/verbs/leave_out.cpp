@@ -1,6 +1,6 @@
 // leave-out: the rows are not imported.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 namespace {
 
@@ -15,4 +15,7 @@ void Apply(Decision& decision, DecisionRows& rows) {
 }  // namespace
 
 extern const DecisionVerb kLeaveOutVerb{
-    .name = "leave-out", .tallies = {"rows left out"}, .apply = Apply};
+    .name = "leave-out",
+    .summary = "The rows are not imported",
+    .tallies = {"rows left out"},
+    .apply = Apply};

@@ -1,9 +1,8 @@
-// prefer-specific: a catch-all row (catch_alls.h) is left out where a row of
-// another input gives its manufacturer and code a text that is not a
-// catch-all there.
+// prefer-specific: the catch-alls (catch_alls.h) are those of the rows kept
+// when it applies.
 
-#include "catch_alls.h"
-#include "decision_verb.h"
+#include "import/checks/catch_alls.h"
+#include "import/decisions/decision_verb.h"
 
 #include <algorithm>
 #include <map>
@@ -43,4 +42,10 @@ void Apply(Decision& decision, DecisionRows& rows) {
 }  // namespace
 
 extern const DecisionVerb kPreferSpecificVerb{
-    .name = "prefer-specific", .tallies = {"rows left out"}, .apply = Apply};
+    .name = "prefer-specific",
+    .summary = "A catch-all row gives way to a specific text",
+    .description = "A row whose text is a catch-all (*catch-all*) is left out where a row of "
+                   "another input gives its manufacturer and code a text that is not a "
+                   "catch-all there.",
+    .tallies = {"rows left out"},
+    .apply = Apply};

@@ -1,6 +1,6 @@
-// prefix: text= goes in front of the rows' texts (a lost first letter).
+// prefix: text= goes in front of each row's text, as it is.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 namespace {
 
@@ -14,7 +14,11 @@ void Apply(Decision& decision, DecisionRows& rows) {
 
 }  // namespace
 
-extern const DecisionVerb kPrefixVerb{.name = "prefix",
-                                      .needs = {DecisionWord::Text},
-                                      .tallies = {"texts mended"},
-                                      .apply = Apply};
+extern const DecisionVerb kPrefixVerb{
+    .name = "prefix",
+    .summary = "The text of *text=* is put in front of the rows' definitions",
+    .description = "For a lost first letter: *prefix dtc-makes-b.csv if=lower-case text=P -- "
+                   "the source lost the leading P*.",
+    .needs = {DecisionWord::Text},
+    .tallies = {"texts mended"},
+    .apply = Apply};

@@ -1,8 +1,6 @@
-// replace: in the rows' texts, each text= becomes with= (which may be empty):
-// a broken part mended ("lntake" to "Intake"), or the whole text where text=
-// is all of it. A row whose text does not hold text= stays as it is.
+// replace: every occurrence of text= in a kept row of the scope.
 
-#include "decision_verb.h"
+#include "import/decisions/decision_verb.h"
 
 namespace {
 
@@ -25,7 +23,14 @@ void Apply(Decision& decision, DecisionRows& rows) {
 
 }  // namespace
 
-extern const DecisionVerb kReplaceVerb{.name = "replace",
-                                       .needs = {DecisionWord::Text, DecisionWord::With},
-                                       .tallies = {"texts mended"},
-                                       .apply = Apply};
+extern const DecisionVerb kReplaceVerb{
+    .name = "replace",
+    .summary = "In the rows' texts, each *text=* becomes *with=*",
+    .description =
+        "A broken part mended (*replace \\* if=ocr-letters of=H02 text=H02 with=HO2*), or the "
+        "whole text where *text=* is all of it; *with=\"\"* takes the part away. A row whose "
+        "text does not hold *text=* stays as it is. A mend never gives a text a meaning no "
+        "source gives it: where the sound text is not known, leave the row out.",
+    .needs = {DecisionWord::Text, DecisionWord::With},
+    .tallies = {"texts mended"},
+    .apply = Apply};

@@ -1,8 +1,7 @@
-// squeeze-spaces: line breaks, tabs and runs of spaces in the rows' texts
-// become one space, and the texts are trimmed, as --squeeze-spaces does.
+// squeeze-spaces: SqueezeSpaces (definition_text.h) on each row's text.
 
-#include "decision_verb.h"
-#include "definition_text.h"
+#include "import/decisions/decision_verb.h"
+#include "import/text/definition_text.h"
 
 namespace {
 
@@ -18,4 +17,9 @@ void Apply(Decision& decision, DecisionRows& rows) {
 }  // namespace
 
 extern const DecisionVerb kSqueezeSpacesVerb{
-    .name = "squeeze-spaces", .tallies = {kTextsSqueezed}, .apply = Apply};
+    .name = "squeeze-spaces",
+    .summary = "As *--squeeze-spaces*, for the rows of the scope",
+    .description = "Line breaks, tabs and runs of spaces inside their definitions become one "
+                   "space, and the definitions are trimmed.",
+    .tallies = {kTextsSqueezed},
+    .apply = Apply};
