@@ -40,6 +40,32 @@ bool SpelledNearlyAlike(std::string_view a, std::string_view b) {
            shorter[at + 1] == longer[at] && shorter.substr(at + 2) == longer.substr(at + 2);
 }
 
+// The words of each, run together, are one string: compared a letter at a
+// time, without joining them.
+bool SameRunTogether(const LooseWords& a, const LooseWords& b) {
+    std::size_t wordA = 0;
+    std::size_t atA = 0;
+    std::size_t wordB = 0;
+    std::size_t atB = 0;
+    const auto next = [](const LooseWords& words, std::size_t& word, std::size_t& at) {
+        while (word < words.size() && at == words[word].size()) {
+            ++word;
+            at = 0;
+        }
+        return word < words.size();
+    };
+    while (true) {
+        const bool moreA = next(a, wordA, atA);
+        const bool moreB = next(b, wordB, atB);
+        if (!moreA || !moreB) {
+            return moreA == moreB;
+        }
+        if (a[wordA][atA++] != b[wordB][atB++]) {
+            return false;
+        }
+    }
+}
+
 // Calls `take(word)` for each run of letters and of digits, lower-cased.
 template <typename Take>
 void ForEachPlainWord(std::string_view text, const Take& take) {
@@ -87,7 +113,7 @@ std::vector<std::string> PlainWordsOf(std::string_view text) {
 }
 
 bool NearlyTheSame(const LooseWords& a, const LooseWords& b) {
-    if (a == b) {
+    if (a == b || SameRunTogether(a, b)) {
         return true;
     }
     const LooseWords& longer = a.size() >= b.size() ? a : b;

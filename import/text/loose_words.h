@@ -9,13 +9,14 @@
 // lower-cased, every other byte a separator; "bank" or "b" before a number
 // becomes one word with it ("Bank 1", "Bank1" and "B1" alike); the filler
 // words "circuit", "circ", "ckt", "malfunction" and "sensor" are left aside.
-// Two texts are nearly the same when their loose words are the same, or when
-// the shorter has three words or more and they differ in one word that is no
-// number: added or left out, or replaced by one spelled nearly alike (one the
-// beginning of the other, of three letters or more; or one letter added or
-// dropped, of four letters or more; or one letter changed or two neighbours
-// swapped, of five letters or more: "Temp" and "Temperature", "Gage" and
-// "Gauge", "lntake" and "Intake").
+// Two texts are nearly the same when their loose words are the same, or
+// spell the same run of letters and digits once run together ("Over
+// Temperature" and "Overtemperature"), or when the shorter has three words or
+// more and they differ in one word that is no number: added or left out, or
+// replaced by one spelled nearly alike (one the beginning of the other, of
+// three letters or more; or one letter added or dropped, of four letters or
+// more; or one letter changed or two neighbours swapped, of five letters or
+// more: "Temp" and "Temperature", "Gage" and "Gauge", "lntake" and "Intake").
 
 #include <string>
 #include <string_view>

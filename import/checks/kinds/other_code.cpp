@@ -28,6 +28,9 @@ std::string_view OtherCode(std::string_view text, std::string_view own) {
 
 RowTest Test(CheckedRows, const CheckSettings&) {
     return [](const SourceRow& row) -> std::optional<RowFinding> {
+        if (IsOnlyACode(row.text)) {
+            return std::nullopt;  // only-a-code's
+        }
         const std::string_view code = OtherCode(row.text, row.code);
         if (code.empty()) {
             return std::nullopt;
@@ -44,7 +47,8 @@ extern const FindingKind kOtherCodeFinding{
     .name = "other-code",
     .summary = "A definition that names another trouble code",
     .description = "P, B, C or U, a digit and three more digits or capitals, as a word of its "
-                   "own, and not the row's code: the next code's text run into this one (\"... "
+                   "own, and not the row's code, in a text that is more than a code "
+                   "(*only-a-code*): the next code's text run into this one (\"... "
                    "incorrect906 P1727 Fault in ...\"), or a range of codes. The finding is "
                    "about that code (*of=*).",
     .rowTest = Test};
