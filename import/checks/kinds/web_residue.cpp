@@ -29,7 +29,9 @@ std::string_view Residue(std::string_view text) {
             const std::size_t tag = text.find_last_of("</", i);
             const std::size_t first =
                 c == '<' ? i : tag != std::string_view::npos && tag >= word ? tag : word;
-            const std::size_t end = c == '<' ? std::min(text.find(' ', i), text.size()) : i + 1;
+            const std::size_t close = text.find('>', i);
+            const std::size_t space = std::min(text.find(' ', i), text.size());
+            const std::size_t end = c == '>' ? i + 1 : close < space ? close + 1 : space;
             return text.substr(first, end - first);
         }
         if (c == '&') {
