@@ -12,6 +12,7 @@
 #include "import/checks/finding.h"
 #include "import/common/source_row.h"
 #include "import/groups/brand_groups.h"
+#include "import/text/loose_words.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +29,21 @@ struct CheckSettings {
     // The manufacturer of --generic: its rows serve every other one anyway.
     const std::optional<std::string>& generic;
     const BrandGroups& groups;  // of --groups; none without it
+    // The texts' loose words, kept from one decision to the next; none: made
+    // anew each time.
+    LooseWordsCache* looseWords = nullptr;
+
+    const LooseWords& LooseWordsOfText(const std::string& text, LooseWords& made) const {
+        if (looseWords != nullptr) {
+            return looseWords->Of(text);
+        }
+        made = LooseWordsOf(text);
+        return made;
+    }
+    bool NearlyTheSameText(std::string_view a, std::string_view b) const {
+        return looseWords != nullptr ? looseWords->NearlyTheSameText(a, b)
+                                     : ::NearlyTheSameText(a, b);
+    }
 };
 
 // The rows a kind looks at, in the order read.

@@ -3,51 +3,66 @@
 #include "import/text/row_text.h"
 #include "import/text/text_words.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 WordCounts::WordCounts(std::span<const SourceRow* const> rows) {
-    std::unordered_set<std::string> inRow;
-    std::unordered_set<std::string> within;
-    for (const SourceRow* row : rows) {
-        const std::string_view text = Trimmed(row->text);
-        inRow.clear();
-        within.clear();
-        for (const LetterRun& run : LetterRuns(text)) {
-            std::string word = LowerCased(run.letters);
-            if (run.at + run.letters.size() < text.size()) {
-                within.insert(word);
+    // Each row counts once for a word: `lastRow` and `lastWithin` say which
+    // row counted it last.
+    std::string lowered;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::string_view text = Trimmed(rows[index]->text);
+        ForEachLetterRun(text, [&](const LetterRun& run) {
+            if (run.at > 0 && IsAsciiDigit(text[run.at - 1])) {
+                return true;
             }
-            inRow.insert(std::move(word));
-        }
-        for (const std::string& word : inRow) {
-            ++rows_[word];
-        }
-        for (const std::string& word : within) {
-            ++within_[word];
-        }
+            lowered.assign(run.letters);
+            for (char& c : lowered) {
+                c = IsUpperCase(c) ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            auto found = counts_.find(std::string_view(lowered));
+            Counts& counts = found != counts_.end() ? found->second : counts_[lowered];
+            if (counts.lastRow != index + 1) {
+                counts.lastRow = index + 1;
+                ++counts.rows;
+            }
+            if (run.at + run.letters.size() < text.size() && counts.lastWithin != index + 1) {
+                counts.lastWithin = index + 1;
+                ++counts.within;
+            }
+            return true;
+        });
     }
-    for (const auto& [word, count] : rows_) {
-        words_.insert(word);
-    }
+}
+
+const WordCounts::Counts* WordCounts::Find(std::string_view word) const {
+    const std::string lowered = LowerCased(word);
+    const auto found = counts_.find(std::string_view(lowered));
+    return found == counts_.end() ? nullptr : &found->second;
 }
 
 std::size_t WordCounts::Rows(std::string_view word) const {
-    const auto found = rows_.find(LowerCased(word));
-    return found == rows_.end() ? 0 : found->second;
+    const Counts* counts = Find(word);
+    return counts == nullptr ? 0 : counts->rows;
 }
 
 std::size_t WordCounts::RowsWithinText(std::string_view word) const {
-    const auto found = within_.find(LowerCased(word));
-    return found == within_.end() ? 0 : found->second;
+    const Counts* counts = Find(word);
+    return counts == nullptr ? 0 : counts->within;
 }
 
 std::string WordCounts::LongerWord(std::string_view word, std::size_t extra,
                                    std::size_t rows) const {
+    if (sorted_.empty()) {
+        for (const auto& [known, counts] : counts_) {
+            sorted_.push_back(known);
+        }
+        std::sort(sorted_.begin(), sorted_.end());
+    }
     const std::string lowered = LowerCased(word);
-    for (auto it = words_.upper_bound(lowered); it != words_.end() && it->starts_with(lowered);
-         ++it) {
-        if (it->size() <= lowered.size() + extra && rows_.at(*it) >= rows) {
-            return *it;
+    for (auto it = std::upper_bound(sorted_.begin(), sorted_.end(), std::string_view(lowered));
+         it != sorted_.end() && it->starts_with(lowered); ++it) {
+        if (it->size() <= lowered.size() + extra && counts_.find(*it)->second.rows >= rows) {
+            return std::string(*it);
         }
     }
     return {};

@@ -1,18 +1,20 @@
 #pragma once
 
 // The words of a set of rows, counted: in how many rows each run of letters
-// stands (lower-cased), and in how many it stands somewhere but at the text's
-// end. The cut-off and run-together findings judge a word by it: a word the
-// data uses, or one it has only where a text was cut.
+// stands (lower-cased; not one right after a digit, as "th" of "4th"), and in
+// how many it stands somewhere but at the text's end. The cut-off and
+// run-together findings judge a word by it: a word the data uses, or one it
+// has only where a text was cut.
 
 #include "import/common/source_row.h"
 
 #include <cstddef>
-#include <set>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class WordCounts {
 public:
@@ -27,7 +29,21 @@ public:
     std::string LongerWord(std::string_view word, std::size_t extra, std::size_t rows) const;
 
 private:
-    std::unordered_map<std::string, std::size_t> rows_;
-    std::unordered_map<std::string, std::size_t> within_;
-    std::set<std::string, std::less<>> words_;
+    struct Counts {
+        std::size_t rows = 0;
+        std::size_t within = 0;
+        std::size_t lastRow = 0;  // 1 + the index of the row counted last
+        std::size_t lastWithin = 0;
+    };
+    // Transparent, so that a word is looked up without a copy.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const {
+            return std::hash<std::string_view>{}(word);
+        }
+    };
+    const Counts* Find(std::string_view word) const;
+
+    std::unordered_map<std::string, Counts, Hash, std::equal_to<>> counts_;
+    mutable std::vector<std::string_view> sorted_;  // the words, made when first asked
 };

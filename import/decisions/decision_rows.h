@@ -40,10 +40,10 @@ public:
         Matching(const Decision& decision, const std::vector<std::string>& scopeNames,
                  RowTest condition)
             : scope_(decision, scopeNames), condition_(std::move(condition)), of_(decision.of) {}
-        bool operator()(const SourceRow& row) const {
-            if (!scope_.Takes(row)) {
-                return false;
-            }
+        bool operator()(const SourceRow& row) const { return InScope(row) && Meets(row); }
+        bool InScope(const SourceRow& row) const { return scope_.Takes(row); }
+        // Meets the condition, in scope or not.
+        bool Meets(const SourceRow& row) const {
             if (!condition_) {
                 return true;
             }
@@ -62,9 +62,17 @@ public:
     // that meets its condition.
     template <typename Action>
     void ForEachKept(const Decision& decision, const Action& action) {
+        ForEachKept(decision, [](const SourceRow&) { return true; }, action);
+    }
+
+    // The same for the rows `first` takes: a test cheaper than the
+    // condition, asked before it (replace: the rows that hold its text).
+    template <typename First, typename Action>
+    void ForEachKept(const Decision& decision, const First& first, const Action& action) {
         const Matching matches = Matcher(decision);
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (IsKept(i) && matches(rows_[i])) {
+            if (IsKept(i) && matches.InScope(rows_[i]) && first(rows_[i]) &&
+                matches.Meets(rows_[i])) {
                 action(rows_[i], i);
             }
         }

@@ -12,7 +12,6 @@ constexpr std::size_t kShortestBeginning = 3;
 constexpr std::size_t kShortestWithALetterMore = 4;
 constexpr std::size_t kShortestWithALetterChanged = 5;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNumber(std::string_view word) { return !word.empty() && IsDigit(word.back()); }
 
@@ -38,6 +37,14 @@ bool SpelledNearlyAlike(std::string_view a, std::string_view b) {
     }
     return at + 1 < shorter.size() && shorter[at] == longer[at + 1] &&
            shorter[at + 1] == longer[at] && shorter.substr(at + 2) == longer.substr(at + 2);
+}
+
+std::size_t Letters(const LooseWords& words) {
+    std::size_t letters = 0;
+    for (const std::string& word : words) {
+        letters += word.size();
+    }
+    return letters;
 }
 
 // The words of each, run together, are one string: compared a letter at a
@@ -66,30 +73,6 @@ bool SameRunTogether(const LooseWords& a, const LooseWords& b) {
     }
 }
 
-// Calls `take(word)` for each run of letters and of digits, lower-cased.
-template <typename Take>
-void ForEachPlainWord(std::string_view text, const Take& take) {
-    std::string word;
-    const auto end = [&] {
-        if (!word.empty()) {
-            take(word);
-            word.clear();
-        }
-    };
-    for (const char c : text) {
-        const bool letter = IsLetter(c);
-        if (!letter && !IsDigit(c)) {
-            end();
-            continue;
-        }
-        if (!word.empty() && IsLetter(word.back()) != letter) {
-            end();
-        }
-        word += letter ? static_cast<char>(c | 0x20) : c;
-    }
-    end();
-}
-
 }  // namespace
 
 LooseWords LooseWordsOf(std::string_view text) {
@@ -113,7 +96,7 @@ std::vector<std::string> PlainWordsOf(std::string_view text) {
 }
 
 bool NearlyTheSame(const LooseWords& a, const LooseWords& b) {
-    if (a == b || SameRunTogether(a, b)) {
+    if (a == b || (Letters(a) == Letters(b) && SameRunTogether(a, b))) {
         return true;
     }
     const LooseWords& longer = a.size() >= b.size() ? a : b;
@@ -131,6 +114,20 @@ bool NearlyTheSame(const LooseWords& a, const LooseWords& b) {
     }
     return !IsNumber(shorter[at]) && SpelledNearlyAlike(shorter[at], longer[at]) &&
            std::equal(shorter.begin() + at + 1, shorter.end(), longer.begin() + at + 1);
+}
+
+const LooseWords& LooseWordsCache::Of(std::string_view text) {
+    const auto found = words_.find(text);
+    if (found != words_.end()) {
+        return found->second;
+    }
+    return words_.emplace(std::string(text), LooseWordsOf(text)).first->second;
+}
+
+bool LooseWordsCache::NearlyTheSameText(std::string_view a, std::string_view b) {
+    const LooseWords& left = Of(a);
+    const LooseWords& right = Of(b);
+    return !left.empty() && !right.empty() && NearlyTheSame(left, right);
 }
 
 bool NearlyTheSameText(std::string_view a, std::string_view b) {

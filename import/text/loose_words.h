@@ -18,8 +18,10 @@
 // more; or one letter changed or two neighbours swapped, of five letters or
 // more: "Temp" and "Temperature", "Gage" and "Gauge", "lntake" and "Intake").
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using LooseWords = std::vector<std::string>;
@@ -30,8 +32,51 @@ LooseWords LooseWordsOf(std::string_view text);
 // kept: how a term of the groups file is looked for in a text.
 std::vector<std::string> PlainWordsOf(std::string_view text);
 
+// Calls `take(word)` for each of PlainWordsOf(text), without the list.
+template <typename Take>
+void ForEachPlainWord(std::string_view text, const Take& take) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string word;
+    const auto end = [&] {
+        if (!word.empty()) {
+            take(word);
+            word.clear();
+        }
+    };
+    for (const char c : text) {
+        const bool letter = isLetter(c);
+        if (!letter && !isDigit(c)) {
+            end();
+            continue;
+        }
+        if (!word.empty() && isLetter(word.back()) != letter) {
+            end();
+        }
+        word += letter ? static_cast<char>(c | 0x20) : c;
+    }
+    end();
+}
+
 bool NearlyTheSame(const LooseWords& a, const LooseWords& b);
 
 // NearlyTheSame(LooseWordsOf(a), LooseWordsOf(b)); false for a text without
 // a loose word (only filler words, or no letter or digit at all).
 bool NearlyTheSameText(std::string_view a, std::string_view b);
+
+// The loose words of texts, each made once: for the checks and decisions
+// that compare the same texts many times over, one decision after another.
+class LooseWordsCache {
+public:
+    const LooseWords& Of(std::string_view text);
+    bool NearlyTheSameText(std::string_view a, std::string_view b);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, LooseWords, Hash, std::equal_to<>> words_;
+};

@@ -18,11 +18,15 @@ RowTest Test(CheckedRows rows, const CheckSettings&) {
     auto counts = std::make_shared<const WordCounts>(rows);
     return [counts](const SourceRow& row) -> std::optional<RowFinding> {
         const std::string_view text = Trimmed(row.text);
-        const std::vector<LetterRun> runs = LetterRuns(text);
-        if (runs.empty() || runs.back().at + runs.back().letters.size() != text.size()) {
+        // The last run of letters, where it ends the text.
+        std::size_t first = text.size();
+        while (first > 0 && IsAsciiLetter(text[first - 1])) {
+            --first;
+        }
+        if (first == text.size()) {
             return std::nullopt;
         }
-        const std::string_view last = runs.back().letters;
+        const std::string_view last = text.substr(first);
         if (last.size() < kShortestCutWord || counts->RowsWithinText(last) > 0) {
             return std::nullopt;
         }

@@ -13,7 +13,7 @@ RowTest Test(CheckedRows, const CheckSettings&) {
         const std::vector<std::string_view> words = BlankWords(row.text);
         for (std::size_t i = 1; i < words.size(); ++i) {
             if (std::any_of(words[i].begin(), words[i].end(), IsAsciiLetter) &&
-                LowerCased(words[i]) == LowerCased(words[i - 1])) {
+                SameCaseAside(words[i], words[i - 1])) {
                 return RowFinding("the word \"" + std::string(words[i]) + "\" twice: " +
                                       QuotedForMessage(row.text),
                                   std::string(words[i]));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -20,19 +21,32 @@ bool Holds(const std::vector<std::string>& text, const std::vector<std::string>&
 }
 
 RowTest Test(CheckedRows, const CheckSettings& settings) {
-    auto terms = std::make_shared<std::vector<Term>>();
+    struct Terms {
+        std::vector<Term> all;
+        std::unordered_set<std::string> firstWords;
+    };
+    auto terms = std::make_shared<Terms>();
     for (const MakerTerms& owner : settings.groups.Terms()) {
         for (const std::string& term : owner.terms) {
-            terms->push_back({&owner, term, PlainWordsOf(term)});
+            terms->all.push_back({&owner, term, PlainWordsOf(term)});
+            if (!terms->all.back().words.empty()) {
+                terms->firstWords.insert(terms->all.back().words.front());
+            }
         }
     }
     return [terms, &settings](const SourceRow& row) -> std::optional<RowFinding> {
-        if (terms->empty()) {
+        // The text's words are made only where a term's first word is one of
+        // them, as most rows hold no term.
+        bool first = false;
+        ForEachPlainWord(row.text, [&](const std::string& word) {
+            first = first || terms->firstWords.contains(word);
+        });
+        if (!first) {
             return std::nullopt;
         }
         const std::string own = settings.groups.GroupOrMake(row.make);
         const std::vector<std::string> words = PlainWordsOf(row.text);
-        for (const Term& term : *terms) {
+        for (const Term& term : terms->all) {
             if (term.owner->owner != own && Holds(words, term.words)) {
                 return RowFinding(term.owner->owner + "'s term \"" + std::string(term.written) +
                                       "\" (" + settings.groups.FileName() + ":" +

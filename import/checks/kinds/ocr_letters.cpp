@@ -11,14 +11,22 @@ constexpr std::string_view kConsonantsNotAfterAnL = "bcdfghjkmnpqrstvwxz";
 
 // The part read wrong, or empty.
 std::string_view MisreadPart(std::string_view text) {
-    for (const LetterRun& run : LetterRuns(text)) {
+    std::string_view misread;
+    ForEachLetterRun(text, [&](const LetterRun& run) {
         const std::string_view word = run.letters;
         if (word.size() >= 2 && word[0] == 'l' &&
             (IsUpperCase(word[1]) || kConsonantsNotAfterAnL.find(word[1]) != std::string_view::npos)) {
-            return word;
+            misread = word;
         }
+        return misread.empty();
+    });
+    if (!misread.empty()) {
+        return misread;
     }
     for (std::size_t i = 0; i + 2 <= text.size(); ++i) {
+        if (text[i] != 'H' && text[i] != '0' && text[i] != 'O') {
+            continue;  // none of the parts below begins otherwise
+        }
         const bool wordStart = i == 0 || !IsAsciiLetterOrDigit(text[i - 1]);
         const std::string_view rest = text.substr(i);
         if (rest.starts_with("H02") && wordStart) {

@@ -7,9 +7,12 @@
 #include "import/text/loose_words.h"
 #include "import/text/number_text.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
+#include <compare>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace {
 
@@ -27,9 +30,13 @@ public:
     Givers(CheckedRows rows, const CheckSettings& settings) : settings_(settings) {
         for (const SourceRow* row : rows) {
             if (row->copyOf.empty()) {
-                byCode_[row->code].push_back({row, {}, false});
+                byCode_.push_back({KeyOf(row->code), givers_.size()});
+                givers_.push_back(row);
             }
         }
+        // By code, in the order read within one: the first giver is the first read.
+        std::sort(byCode_.begin(), byCode_.end());
+        words_.resize(givers_.size(), nullptr);
     }
 
     // The rows of other groups that give the row's text, the first of them
@@ -45,33 +52,36 @@ public:
         if (settings_.groups.All().empty() || (generic && row.make == *generic)) {
             return {};
         }
-        const auto found = byCode_.find(row.code);
-        if (found == byCode_.end()) {
+        const std::uint64_t key = KeyOf(row.code);
+        const auto first = std::lower_bound(byCode_.begin(), byCode_.end(), Entry{key, 0});
+        if (first == byCode_.end() || first->key != key) {
             return {};
         }
-        const LooseWords words = LooseWordsOf(row.text);
+        LooseWords made;
+        const LooseWords& words = settings_.LooseWordsOfText(row.text, made);
         if (words.empty()) {
             return {};  // nothing to compare
         }
         OtherGroups other;
-        for (Giver& giver : found->second) {
-            if (!giver.made) {
-                giver.words = LooseWordsOf(giver.row->text);
-                giver.made = true;
+        for (auto it = first; it != byCode_.end() && it->key == key; ++it) {
+            const SourceRow& giver = *givers_[it->index];
+            if (giver.code != row.code) {
+                continue;  // a longer code that begins the same
             }
-            if (giver.words.empty() || !NearlyTheSame(giver.words, words)) {
+            const LooseWords& theirs = GiversWords(it->index);
+            if (theirs.empty() || !NearlyTheSame(theirs, words)) {
                 continue;
             }
-            if (generic && giver.row->make == *generic) {
+            if (generic && giver.make == *generic) {
                 return {};
             }
-            if (!settings_.groups.SameGroup(giver.row->make, row.make)) {
-                other.first = other.first != nullptr ? other.first : giver.row;
-                std::string group = settings_.groups.GroupOrMake(giver.row->make);
+            if (!settings_.groups.SameGroup(giver.make, row.make)) {
+                other.first = other.first != nullptr ? other.first : &giver;
+                std::string group = settings_.groups.GroupOrMake(giver.make);
                 if (std::find(other.groups.begin(), other.groups.end(), group) == other.groups.end()) {
                     other.groups.push_back(std::move(group));
                 }
-            } else if (giver.row->make != row.make) {
+            } else if (giver.make != row.make) {
                 return {};
             }
         }
@@ -95,14 +105,39 @@ public:
     }
 
 private:
-    struct Giver {
-        const SourceRow* row;
-        LooseWords words;  // of its text, once made
-        bool made;
-    };
+    // The loose words of the giver at `index`, made when first asked.
+    const LooseWords& GiversWords(std::size_t index) const {
+        if (words_[index] == nullptr) {
+            const std::string& text = givers_[index]->text;
+            if (settings_.looseWords != nullptr) {
+                words_[index] = &settings_.looseWords->Of(text);
+            } else {
+                words_[index] = &owned_.emplace_back(LooseWordsOf(text));
+            }
+        }
+        return *words_[index];
+    }
 
     const CheckSettings& settings_;
-    mutable std::unordered_map<std::string, std::vector<Giver>> byCode_;
+    // A code's first eight bytes, as one number: sorting by it is quicker
+    // than by the codes.
+    static std::uint64_t KeyOf(std::string_view code) {
+        std::uint64_t key = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            key = key << 8 | (i < code.size() ? static_cast<unsigned char>(code[i]) : 0);
+        }
+        return key;
+    }
+    struct Entry {
+        std::uint64_t key;
+        std::size_t index;  // in givers_
+        auto operator<=>(const Entry&) const = default;
+    };
+
+    std::vector<const SourceRow*> givers_;
+    std::vector<Entry> byCode_;  // sorted
+    mutable std::vector<const LooseWords*> words_;
+    mutable std::deque<LooseWords> owned_;  // where no cache keeps them
 };
 
 RowTest Test(CheckedRows rows, const CheckSettings& settings) {

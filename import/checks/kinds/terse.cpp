@@ -19,8 +19,11 @@ RowTest Test(CheckedRows rows, const CheckSettings& settings) {
     }
     return [byCode, &settings](const SourceRow& row) -> std::optional<RowFinding> {
         const std::string_view text = Trimmed(row.text);
+        if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
+            return std::nullopt;
+        }
         const LooseWords words = LooseWordsOf(text);
-        if (words.size() != 1 || text.find_first_of(" \t\r\n") != std::string_view::npos) {
+        if (words.size() != 1) {
             return std::nullopt;
         }
         for (const SourceRow* other : (*byCode)[row.code]) {

@@ -21,6 +21,9 @@ std::string_view Residue(std::string_view text) {
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c != '<' && c != '>' && c != '&') {
+            continue;
+        }
         const bool before = i > 0 && (IsAsciiLetter(text[i - 1]) || text[i - 1] == '/');
         const bool after = i + 1 < text.size() && (IsAsciiLetter(text[i + 1]) || text[i + 1] == '/');
         if ((c == '<' && after) || (c == '>' && before)) {

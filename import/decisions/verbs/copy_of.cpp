@@ -4,31 +4,31 @@
 #include "import/decisions/decision_verb.h"
 #include "import/text/loose_words.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
 void Apply(Decision& decision, DecisionRows& decided) {
-    const BrandGroups& groups = decided.Settings().groups;
-    const BrandGroup* group = groups.Named(*decision.group);
+    const CheckSettings& settings = decided.Settings();
+    const BrandGroup* group = settings.groups.Named(*decision.group);
     const auto ofTheGroup = [&](const std::string& make) {
-        return group != nullptr ? groups.GroupOf(make) == group : make == *decision.group;
+        return group != nullptr ? settings.groups.GroupOf(make) == group : make == *decision.group;
     };
-    std::map<std::string, std::vector<LooseWords>> theirs;  // code: the group's texts
+    std::map<std::string, std::vector<const SourceRow*>> theirs;  // code: the group's rows
     for (const SourceRow* row : decided.Kept()) {
         if (ofTheGroup(row->make)) {
-            theirs[row->code].push_back(LooseWordsOf(row->text));
+            theirs[row->code].push_back(row);
         }
     }
     decided.ForEachKept(decision, [&](SourceRow& row, std::size_t) {
         row.copyOf = *decision.group;
-        const LooseWords words = LooseWordsOf(row.text);
-        for (const LooseWords& text : theirs[row.code]) {
-            if (!words.empty() && NearlyTheSame(words, text)) {
-                ++decision.uses;
-                decided.Tally("rows named another group's copy");
-                break;
-            }
+        const auto& rows = theirs[row.code];
+        if (std::any_of(rows.begin(), rows.end(), [&](const SourceRow* other) {
+                return settings.NearlyTheSameText(row.text, other->text);
+            })) {
+            ++decision.uses;
+            decided.Tally("rows named another group's copy");
         }
     });
 }

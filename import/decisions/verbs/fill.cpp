@@ -24,8 +24,9 @@ using Texts = std::map<std::string, std::vector<std::size_t>>;  // code: every r
 // they differ so (none alike); empty when the sibling may fill the block.
 class BlockVerdicts {
 public:
-    BlockVerdicts(const std::vector<SourceRow>& rows, const CatchAlls& catchAlls)
-        : rows_(rows), catchAlls_(catchAlls) {}
+    BlockVerdicts(const std::vector<SourceRow>& rows, const CatchAlls& catchAlls,
+                  const CheckSettings& settings)
+        : rows_(rows), catchAlls_(catchAlls), settings_(settings) {}
 
     const std::vector<std::string>& Differing(const std::string& brand, const Texts& own,
                                               const std::string& sibling, const Texts& theirs,
@@ -49,7 +50,7 @@ public:
             }
             if (std::any_of(mine.begin(), mine.end(), [&](std::size_t a) {
                     return std::any_of(yours.begin(), yours.end(), [&](std::size_t b) {
-                        return NearlyTheSameText(rows_[a].text, rows_[b].text);
+                        return settings_.NearlyTheSameText(rows_[a].text, rows_[b].text);
                     });
                 })) {
                 alike = true;
@@ -75,6 +76,7 @@ private:
 
     const std::vector<SourceRow>& rows_;
     const CatchAlls& catchAlls_;
+    const CheckSettings& settings_;
     std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>,
              std::less<>>
         verdicts_;
@@ -112,8 +114,15 @@ void Apply(Decision& decision, DecisionRows& decided) {
         }
     });
 
-    const CatchAlls catchAlls(decided.Kept());
-    BlockVerdicts verdicts(rows, catchAlls);
+    // A catch-all is one among its make's rows: the members' are enough.
+    std::vector<const SourceRow*> membersRows;
+    for (const SourceRow* row : decided.Kept()) {
+        if (members.contains(row->make)) {
+            membersRows.push_back(row);
+        }
+    }
+    const CatchAlls catchAlls(membersRows);
+    BlockVerdicts verdicts(rows, catchAlls, decided.Settings());
     std::vector<SourceRow> made;
     for (const std::string& brand : group.members) {
         if (!own.contains(brand)) {
@@ -143,7 +152,8 @@ void Apply(Decision& decision, DecisionRows& decided) {
                     } else if (const auto same = std::find_if(
                                    refused.begin(), refused.end(),
                                    [&](const SourceRow* other) {
-                                       return NearlyTheSameText(row.text, other->text);
+                                       return decided.Settings().NearlyTheSameText(row.text,
+                                                                                   other->text);
                                    });
                                same != refused.end()) {
                         why = "its text is nearly the one refused, " + decided.Place(**same) + "'s";

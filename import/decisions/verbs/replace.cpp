@@ -7,11 +7,11 @@ namespace {
 void Apply(Decision& decision, DecisionRows& rows) {
     const std::string& part = decision.text;
     const std::string& with = *decision.with;
-    rows.ForEachKept(decision, [&](SourceRow& row, std::size_t) {
+    const auto holdsPart = [&](const SourceRow& row) {
+        return row.text.find(part) != std::string::npos;
+    };
+    rows.ForEachKept(decision, holdsPart, [&](SourceRow& row, std::size_t) {
         std::size_t at = row.text.find(part);
-        if (at == std::string::npos) {
-            return;
-        }
         while (at != std::string::npos) {
             row.text.replace(at, part.size(), with);
             at = row.text.find(part, at + with.size());
