@@ -1,9 +1,11 @@
 #pragma once
 
 // What happens when the user changes the code field or picks a manufacturer:
-// judge the typed code, turn away a wrong first letter, decide when to look a
-// code up, and fill the definition box. The rules keep no state; they reach the
+// judge the typed code (code_entry.h), turn away a wrong first letter, decide
+// when to look a code up, and fill the definition box. The rules keep no state; they reach the
 // window only through CodeView.
+
+#include "lookup/code_entry.h"
 
 #include <string>
 #include <string_view>
@@ -31,12 +33,6 @@ public:
     virtual void SetDefinition(std::string_view text) = 0;
     virtual std::string DefinitionText() const = 0;
 };
-
-enum class CodeEntryState { Rejected, Incomplete, Complete };
-
-// Rejected: not empty and not beginning with "P" or "U". Complete: otherwise,
-// exactly five characters (UTF-8 code points). Incomplete: anything else.
-CodeEntryState JudgeCodeEntry(std::string_view code);
 
 // The code field's text changed (by the user or by the program).
 void CodeChange(CodeView& view, const CodeDatabase& database);

@@ -17,6 +17,7 @@
 #include "import/text/loose_words.h"
 #include "import/text/text_words.h"
 #include "lookup/code_database.h"
+#include "lookup/code_entry.h"
 #include "support/named_case.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ std::string Comparable(const std::string& text) {
 }
 
 bool WindowCanAsk(const std::string& code) {
-    return code.size() == 5 && (code.front() == 'P' || code.front() == 'U');
+    return JudgeCodeEntry(code) == CodeEntryState::Complete;
 }
 
 bool LowerCaseFirst(const std::string& text) {
@@ -206,7 +207,7 @@ protected:
         }
         const std::optional<std::string> generic = "Generic";
         const CheckSettings settings{kFiles, generic, *groups_};
-        for (const Decision& decision : ReadDecisions(kData / "decisions.txt").list) {
+        for (const Decision& decision : ReadDecisions(kData / "decisions.txt", groups_).list) {
             if (decision.verb->name != "replace") {
                 continue;
             }

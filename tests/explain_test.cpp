@@ -57,6 +57,7 @@ TEST_P(ExplainTest, TellsHowTheAnswerComesAbout) {
     WriteBytes(folder / "a.csv", kA);
     WriteBytes(folder / "groups.txt", kGroups);
     WriteBytes(folder / "decisions.txt", kDecisions);
+    WriteBytes(folder / "b.csv", "Bus,ErrId,ErrInfo\nGeneric,P0420,Catalyst Efficiency\n");
     std::vector<std::string> arguments{kImport, "--explain"};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
     const ProgramRun run = RunProgram(arguments, {.workingFolder = folder.path()});
@@ -118,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Buick P0420\nRows:\n  none\nAnswer:\n"
                     "  \"Catalyst System Efficiency Below Threshold\"\n"
                     "    from a.csv:2, the generic manufacturer's (--generic Generic): Buick has "
+                    "no row of its own for P0420\n"},
+        // A flat file copies every generic row; the window shows the last.
+        ExplainCase{"TheGenericOneInAFlatFile",
+                    {"Buick", "P0420", "--layout", "flat", "--generic", "Generic", "a.csv",
+                     "b.csv"},
+                    "Buick P0420\nRows:\n  none\nAnswer:\n"
+                    "  \"Catalyst Efficiency\"\n"
+                    "    from b.csv:2, the generic manufacturer's (--generic Generic): Buick has "
                     "no row of its own for P0420\n"},
         ExplainCase{"None",
                     Explain("Buick", "P0300"),

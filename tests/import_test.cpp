@@ -114,13 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Ford", "P0421", "kept"}},
                     {{"rows read", 5}, {"rows written", 1}, {"rows skipped", 4},
                      {"  no code", 2}, {"  no manufacturer", 1}, {"  too few fields", 1}}},
+        // Characters as the window counts them: "P\xC2\xB0C12" is five, "P\xC2\xB0C1" four.
         DialectCase{"CodesTheWindowCannotLookUpAreKeptAndCounted",
                     {{"in.csv", kHeader + "Ford,B0001,body\nFord,C0035,chassis\nFord,P04201,long\n"
-                                          "Ford,U0100,network\n"s}},
+                                          "Ford,U0100,network\nFord,P\xC2\xB0" "C12,five\n"
+                                          "Ford,P\xC2\xB0" "C1,four\n"s}},
                     {"in.csv"},
                     {{"Ford", "B0001", "body"}, {"Ford", "C0035", "chassis"},
-                     {"Ford", "P04201", "long"}, {"Ford", "U0100", "network"}},
-                    {{"codes the window cannot look up", 3}}},
+                     {"Ford", "P04201", "long"}, {"Ford", "P\xC2\xB0" "C1", "four"},
+                     {"Ford", "P\xC2\xB0" "C12", "five"}, {"Ford", "U0100", "network"}},
+                    {{"codes the window cannot look up", 4}}},
         DialectCase{"LastLineWithoutLineEnd",
                     {{"in.csv", kHeader + "Ford,P0420,x"s}},
                     {"in.csv"},

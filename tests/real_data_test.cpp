@@ -4,6 +4,7 @@
 // same answer as the flat file of the same rows.
 
 #include "lookup/code_database.h"
+#include "lookup/code_entry.h"
 #include "support/fixture_files.h"
 #include "support/run_program.h"
 
@@ -20,10 +21,9 @@ namespace {
 const std::string kImport = VANTREL_IMPORT;
 const fs::path kData = VANTREL_DATA_FOLDER;
 
-// What the window lets a user ask: "P" or "U" and four more characters (the
-// codes of the data are ASCII).
+// What the window lets a user ask.
 bool WindowCanAsk(const std::string& code) {
-    return code.size() == 5 && (code.front() == 'P' || code.front() == 'U');
+    return JudgeCodeEntry(code) == CodeEntryState::Complete;
 }
 
 // Every code of the file that the window can ask, and a few it holds for no

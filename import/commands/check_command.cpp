@@ -1,5 +1,6 @@
 #include "import/commands/check_command.h"
 
+#include "import/commands/import_steps.h"
 #include "import/commands/prepared_run.h"
 #include "import/decisions/apply_decisions.h"
 #include "import/decisions/decision_scope.h"

@@ -1,10 +1,13 @@
 #include "import/commands/explain_command.h"
 
+#include "import/commands/import_steps.h"
 #include "import/commands/prepared_run.h"
+#include "import/common/row_observer.h"
 #include "import/decisions/apply_decisions.h"
 #include "import/decisions/decision_scope.h"
-#include "import/reading/row_reader.h"
 #include "import/text/row_text.h"
+#include "import/writing/code_table.h"
+#include "lookup/code_entry.h"
 
 #include <algorithm>
 #include <map>
@@ -21,8 +24,8 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
-// A row of the pair as a decision leaves it; the same row before and after
-// keeps its place (input and line) and where it came from.
+// A row of the pair; the same row keeps its place (input and line) and where
+// it came from through every step.
 struct PairRow {
     std::size_t input;
     std::size_t line;
@@ -30,24 +33,147 @@ struct PairRow {
     bool filled;
     std::string text;
 
+    explicit PairRow(const SourceRow& row)
+        : input(row.input), line(row.line), from(row.from), filled(row.filled), text(row.text) {}
     auto Key() const { return std::tie(input, line, from, filled); }
 };
 
-class Explaining {
-public:
-    Explaining(PreparedRun& run, std::string make, std::string code, std::ostream& out)
-        : run_(run), make_(std::move(make)), code_(std::move(code)), out_(out) {}
+// What a decision did to the pair's rows, in the order it did it.
+struct DecisionChanges {
+    std::size_t decision;
+    std::vector<std::string> changes;
+};
 
-    std::vector<PairRow> Of(const std::vector<SourceRow>& rows,
-                            const std::function<bool(std::size_t)>& kept) const {
-        std::vector<PairRow> pair;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const SourceRow& row = rows[i];
-            if (kept(i) && row.make == make_ && row.code == code_) {
-                pair.push_back({row.input, row.line, row.from, row.filled, row.text});
+// Follows the import's steps (row_observer.h) for one manufacturer and code,
+// keeping what touched the pair, and then tells it.
+class Explaining : public RowObserver {
+public:
+    Explaining(PreparedRun& run, std::string make, std::string code)
+        : run_(run), make_(std::move(make)), code_(std::move(code)) {}
+
+    void Read(const SourceRow& row) override {
+        if (OfThePair(row)) {
+            read_.emplace_back(row);
+            kept_.emplace_back(row);
+        }
+    }
+
+    void LeftOut(std::size_t decision, const SourceRow& row) override {
+        if (!OfThePair(row)) {
+            return;
+        }
+        const PairRow gone(row);
+        std::erase_if(kept_, [&](const PairRow& kept) { return kept.Key() == gone.Key(); });
+        Change(decision, "leaves out " + Place(gone));
+    }
+
+    void Mended(std::size_t decision, const SourceRow& row) override {
+        if (!OfThePair(row)) {
+            return;
+        }
+        const PairRow mended(row);
+        for (PairRow& kept : kept_) {
+            if (kept.Key() == mended.Key()) {
+                kept.text = mended.text;
             }
         }
-        return pair;
+        Change(decision, "makes " + Place(mended) + " " + Quoted(mended.text));
+    }
+
+    void Made(std::size_t decision, const SourceRow& row) override {
+        if (!OfThePair(row)) {
+            return;
+        }
+        const PairRow& made = kept_.emplace_back(row);
+        madeBy_[made.Key()] = decision;
+        Change(decision,
+               (made.filled ? "fills from " : "gives ") + Place(made) + ": " + Quoted(made.text));
+    }
+
+    void Noted(std::size_t decision, std::string_view make, std::string_view code,
+               std::string_view what) override {
+        if (make == make_ && code == code_) {
+            Change(decision, std::string(what));
+        }
+    }
+
+    // The findings on the pair's rows, as --check makes them, and what
+    // answers each.
+    void Decided(const std::vector<SourceRow>& rows) override {
+        const std::vector<std::string> scopeNames = ScopeNames(run_.inputNames);
+        for (const Finding& finding : FindingsAmong(rows, run_)) {
+            const bool onThePair =
+                finding.make == make_ &&
+                std::any_of(kept_.begin(), kept_.end(), [&](const PairRow& row) {
+                    return !row.filled && row.input == finding.input && row.line == finding.line;
+                });
+            if (!onThePair) {
+                continue;
+            }
+            std::string told = "  " + run_.inputNames[finding.input] + ":" +
+                               std::to_string(finding.line) + ": " + finding.what + "\n";
+            const Decision* accepted =
+                run_.decisions ? AcceptFor(*run_.decisions, finding, scopeNames) : nullptr;
+            if (accepted != nullptr) {
+                told += "    accepted by " + DecisionPlace(*accepted) + ": " + accepted->written;
+            } else {
+                told += "    answered by no decision";
+            }
+            findings_.push_back(told);
+        }
+    }
+
+    void Written(const SourceRow& row) override {
+        listed_ = listed_ || row.make == make_;
+        if (OfThePair(row)) {
+            written_.emplace_back(row);
+        } else if (run_.generic && row.make == *run_.generic && row.code == code_) {
+            generic_.emplace_back(row);
+        }
+    }
+
+    void GenericCopied(std::string_view make, std::string_view code,
+                       std::string_view text) override {
+        if (make == make_ && code == code_) {
+            copied_ = std::string(text);
+        }
+    }
+
+    void Tell(std::ostream& out) const {
+        out << make_ << ' ' << code_ << "\nRows:\n";
+        for (const PairRow& row : read_) {
+            out << "  " << Place(row) << ": " << Quoted(row.text) << '\n';
+        }
+        if (read_.empty()) {
+            out << "  none\n";
+        }
+        if (!decided_.empty()) {
+            out << "Decisions:\n";
+        }
+        for (const DecisionChanges& decided : decided_) {
+            const Decision& decision = run_.decisions->list[decided.decision];
+            out << "  " << DecisionPlace(decision) << ": " << decision.written << '\n';
+            for (const std::string& change : decided.changes) {
+                out << "    " << change << '\n';
+            }
+        }
+        if (!findings_.empty()) {
+            out << "Findings:\n";
+        }
+        for (const std::string& finding : findings_) {
+            out << finding << '\n';
+        }
+        out << "Answer:\n" << Answer();
+    }
+
+private:
+    bool OfThePair(const SourceRow& row) const { return row.make == make_ && row.code == code_; }
+
+    void Change(std::size_t decision, std::string change) {
+        if (decided_.empty() || decided_.back().decision != decision) {
+            decided_.push_back({decision, {}});
+        }
+        decided_.back().changes.push_back(std::move(change));
     }
 
     std::string Place(const PairRow& row) const {
@@ -58,146 +184,59 @@ public:
         return place;
     }
 
-    void Rows(const std::vector<PairRow>& rows) {
-        out_ << make_ << ' ' << code_ << "\nRows:\n";
-        for (const PairRow& row : rows) {
-            out_ << "  " << Place(row) << ": " << Quoted(row.text) << '\n';
-        }
-        if (rows.empty()) {
-            out_ << "  none\n";
-        }
-        before_ = rows;
-    }
-
-    // After each decision: what it did to the pair's rows, if anything, and
-    // what it noted of the pair (a fill refused).
-    void After(const Decision& decision, const std::vector<PairRow>& now,
-               const std::vector<DecisionNote>& notes) {
-        std::vector<std::string> changes;
-        for (; notesSeen_ < notes.size(); ++notesSeen_) {
-            const DecisionNote& note = notes[notesSeen_];
-            if (note.make == make_ && note.code == code_) {
-                changes.push_back(note.what);
-            }
-        }
-        for (const PairRow& old : before_) {
-            const auto same = std::find_if(now.begin(), now.end(),
-                                           [&](const PairRow& row) { return row.Key() == old.Key(); });
-            if (same == now.end()) {
-                changes.push_back("leaves out " + Place(old));
-            } else if (same->text != old.text) {
-                changes.push_back("makes " + Place(old) + " " + Quoted(same->text));
-            }
-        }
-        for (const PairRow& row : now) {
-            if (std::none_of(before_.begin(), before_.end(),
-                             [&](const PairRow& old) { return old.Key() == row.Key(); })) {
-                changes.push_back((row.filled ? "fills from " : "gives ") + Place(row) + ": " +
-                                  Quoted(row.text));
-                madeBy_[row.Key()] = &decision;
-            }
-        }
-        if (!changes.empty()) {
-            if (!decided_) {
-                out_ << "Decisions:\n";
-                decided_ = true;
-            }
-            out_ << "  " << DecisionPlace(decision) << ": " << decision.written << '\n';
-            for (const std::string& change : changes) {
-                out_ << "    " << change << '\n';
-            }
-        }
-        before_ = now;
-    }
-
-    // The findings on the pair's rows, as --check makes them, and what
-    // answers each.
-    void Findings(const std::vector<SourceRow>& rows) {
-        const std::vector<std::string> scopeNames = ScopeNames(run_.inputNames);
-        bool any = false;
-        for (const Finding& finding : FindingsAmong(rows, run_)) {
-            const bool onThePair =
-                finding.make == make_ &&
-                std::any_of(before_.begin(), before_.end(), [&](const PairRow& row) {
-                    return !row.filled && row.input == finding.input && row.line == finding.line;
-                });
-            if (!onThePair) {
-                continue;
-            }
-            if (!any) {
-                out_ << "Findings:\n";
-                any = true;
-            }
-            out_ << "  " << run_.inputNames[finding.input] << ':' << finding.line << ": "
-                 << finding.what << '\n';
-            const Decision* accepted =
-                run_.decisions ? AcceptFor(*run_.decisions, finding, scopeNames) : nullptr;
-            if (accepted != nullptr) {
-                out_ << "    accepted by " << DecisionPlace(*accepted) << ": " << accepted->written
-                     << '\n';
-            } else {
-                out_ << "    answered by no decision\n";
-            }
-        }
-    }
-
-    void Answer(const std::vector<SourceRow>& rows) {
-        out_ << "Answer:\n";
-        if (!WindowCanLookUp(code_)) {
-            out_ << "  none: the window cannot look up " << code_
-                 << " (not \"P\" or \"U\" and four more characters)\n";
-            return;
-        }
-        if (!before_.empty()) {
-            const PairRow& shown = before_.back();
-            out_ << "  " << Quoted(shown.text) << "\n    from " << Place(shown);
-            if (const auto made = madeBy_.find(shown.Key()); made != madeBy_.end()) {
-                out_ << ", " << (shown.filled ? "filled" : "given") << " by "
-                     << DecisionPlace(*made->second);
-            }
-            if (before_.size() > 1) {
-                out_ << "; the last of the pair's " << before_.size() << " rows";
-            }
-            out_ << '\n';
-            return;
-        }
-        const bool listed = std::any_of(rows.begin(), rows.end(),
-                                        [&](const SourceRow& row) { return row.make == make_; });
-        if (!listed) {
-            out_ << "  none: " << make_ << " is not in the window's list (no row has it)\n";
-            return;
-        }
-        const SourceRow* generic = nullptr;
-        if (run_.generic && make_ != *run_.generic) {
-            for (const SourceRow& row : rows) {
-                if (row.make == *run_.generic && row.code == code_) {
-                    generic = &row;
-                }
-            }
-        }
-        if (generic != nullptr) {
-            out_ << "  " << Quoted(generic->text) << "\n    from "
-                 << run_.inputNames[generic->input] << ':' << generic->line << ", the generic "
-                 << "manufacturer's (--generic " << *run_.generic << "): " << make_
-                 << " has no row of its own for " << code_ << '\n';
-            return;
-        }
-        out_ << "  none: the window shows \"No Definition Available\"\n";
-    }
-
-private:
     std::string DecisionPlace(const Decision& decision) const {
         return run_.decisions->name + ":" + std::to_string(decision.line);
+    }
+
+    // What the window shows for the pair, and where it comes from: the last
+    // of its rows written, or the generic manufacturer's text copied to it.
+    std::string Answer() const {
+        if (JudgeCodeEntry(code_) != CodeEntryState::Complete) {
+            return "  none: the window cannot look up " + code_ +
+                   " (not \"P\" or \"U\" and four more characters)\n";
+        }
+        if (!written_.empty()) {
+            const PairRow& shown = written_.back();
+            std::string answer = "  " + Quoted(shown.text) + "\n    from " + Place(shown);
+            if (const auto made = madeBy_.find(shown.Key()); made != madeBy_.end()) {
+                answer += std::string(", ") + (shown.filled ? "filled" : "given") + " by " +
+                          DecisionPlace(run_.decisions->list[made->second]);
+            }
+            if (written_.size() > 1) {
+                answer += "; the last of the pair's " + std::to_string(written_.size()) + " rows";
+            }
+            return answer + '\n';
+        }
+        if (!listed_) {
+            return "  none: " + make_ + " is not in the window's list (no row has it)\n";
+        }
+        if (copied_) {
+            // The generic row whose text was copied: the last of them, as the
+            // window shows the last.
+            const auto row = std::find_if(generic_.rbegin(), generic_.rend(),
+                                          [&](const PairRow& row) { return row.text == *copied_; });
+            std::string answer = "  " + Quoted(*copied_) + "\n    from ";
+            if (row != generic_.rend()) {
+                answer += run_.inputNames[row->input] + ":" + std::to_string(row->line) + ", ";
+            }
+            return answer + "the generic manufacturer's (--generic " + *run_.generic + "): " +
+                   make_ + " has no row of its own for " + code_ + '\n';
+        }
+        return "  none: the window shows \"No Definition Available\"\n";
     }
 
     PreparedRun& run_;
     std::string make_;
     std::string code_;
-    std::ostream& out_;
-    std::vector<PairRow> before_;
-    std::size_t notesSeen_ = 0;
-    bool decided_ = false;
-    std::map<std::tuple<std::size_t, std::size_t, std::string, bool>, const Decision*> madeBy_;
+    std::vector<PairRow> read_;
+    std::vector<PairRow> kept_;  // as the decisions so far leave them
+    std::vector<DecisionChanges> decided_;
+    std::map<std::tuple<std::size_t, std::size_t, std::string, bool>, std::size_t> madeBy_;
+    std::vector<std::string> findings_;
+    std::vector<PairRow> written_;
+    bool listed_ = false;
+    std::vector<PairRow> generic_;  // the generic manufacturer's rows of the code, written
+    std::optional<std::string> copied_;
 };
 
 }  // namespace
@@ -208,23 +247,11 @@ void Explain(const ImportOptions& options, std::string_view make, std::string_vi
     // The pair as the reader makes every row's: trimmed, the code upper-cased.
     std::string pairCode(Trimmed(code));
     UpperCaseAscii(pairCode);
-    Explaining explaining(run, std::string(Trimmed(make)), pairCode, out);
+    Explaining explaining(run, std::string(Trimmed(make)), pairCode);
 
-    ReadCounts counts;
+    const std::unique_ptr<CodeTable> table = CodeTableInMemory(options.layout);
+    ImportSummary summary;
     NoProgress progress;
-    std::vector<SourceRow> rows = ReadAllRows(options, run.inputs, progress, counts);
-    explaining.Rows(explaining.Of(rows, [](std::size_t) { return true; }));
-    if (run.decisions) {
-        ApplyDecisions(*run.decisions, rows, run.Settings(),
-                       [&](const Decision& decision, const DecisionRows& decided) {
-                           explaining.After(decision,
-                                            explaining.Of(decided.Rows(),
-                                                          [&](std::size_t i) {
-                                                              return !decided.IsLeftOut(i);
-                                                          }),
-                                            decided.Notes());
-                       });
-    }
-    explaining.Findings(rows);
-    explaining.Answer(rows);
+    ImportRows(*table, options, run, progress, summary, &explaining);
+    explaining.Tell(out);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 // vantrel-import --explain MAKE CODE: how the answer for one manufacturer and
-// code comes about, read with the same inputs and options as an import
-// (decisions, groups and generic included), writing nothing: each row that
-// gives the pair a text, what each decision does to them, the findings on
-// them and the decisions that accept these, the fill or generic step, and
-// what the window shows.
+// code comes about, told by following the import's own steps (import_steps.h)
+// with the same inputs and options (decisions, groups and generic included)
+// into a table in memory, writing nothing: each row that gives the pair a
+// text, what each decision does to them, the findings on them and the
+// decisions that accept these, the fill or generic step, and what the window
+// shows.
 
 #include "import/commands/import_options.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
-// What every command does first, and how it reads the rows: every input opens
-// and the decisions and groups are read before anything is written or
-// reported, so a wrong name or a bad decision stops the command at once.
+// What every command does first: every input opens and the decisions and
+// groups are read before anything is written or reported, so a wrong name or
+// a bad decision stops the command at once. The steps that follow are in
+// import_steps.h.
 
 #include "import/checks/finding_kind.h"
 #include "import/commands/import_options.h"
-#include "import/commands/import_summary.h"
-#include "import/common/import_progress.h"
 #include "import/common/source_row.h"
 #include "import/decisions/decision.h"
 #include "import/groups/brand_groups.h"
@@ -36,7 +35,3 @@ PreparedRun PrepareRun(const ImportOptions& options);
 // sibling's, checked already.
 std::vector<Finding> FindingsAmong(const std::vector<SourceRow>& rows, const PreparedRun& run);
 
-// Every row of the inputs, read as an import reads them, with the decisions
-// applied (what they did goes into the summary). Throws ImportError.
-std::vector<SourceRow> DecidedRows(const ImportOptions& options, PreparedRun& run,
-                                   ImportProgress& progress, ImportSummary& summary);

@@ -5,16 +5,15 @@
 #include "import/decisions/decision_verb.h"
 
 DecisionTallies ApplyDecisions(Decisions& decisions, std::vector<SourceRow>& rows,
-                               const CheckSettings& settings, const AfterDecision& after) {
+                               const CheckSettings& settings, RowObserver* observer) {
     DecisionTallies tallies(DecisionTallyNames());
     const std::vector<std::string> scopeNames = ScopeNames(settings.inputNames);
-    DecisionRows decided(rows, settings, scopeNames, tallies);
-    for (Decision& decision : decisions.list) {
+    DecisionRows decided(rows, settings, scopeNames, tallies, observer);
+    for (std::size_t i = 0; i < decisions.list.size(); ++i) {
+        Decision& decision = decisions.list[i];
         if (!decision.verb->AnswersFindings()) {
+            decided.Deciding(i);
             decision.verb->apply(decision, decided);
-            if (after) {
-                after(decision, decided);
-            }
         }
     }
     decided.Finish();

@@ -4,22 +4,19 @@
 // decision that answers a finding of the check.
 
 #include "import/checks/finding_kind.h"
+#include "import/common/row_observer.h"
 #include "import/common/source_row.h"
 #include "import/decisions/decision.h"
-#include "import/decisions/decision_rows.h"
 #include "import/decisions/decision_tallies.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// What the rows are after a decision, for a caller that follows them.
-using AfterDecision = std::function<void(const Decision& decision, const DecisionRows& rows)>;
-
 // Applies every decision that changes rows, in order, and counts their uses;
-// returns what they counted.
+// returns what they counted. What each does to a row goes to the observer,
+// when there is one.
 DecisionTallies ApplyDecisions(Decisions& decisions, std::vector<SourceRow>& rows,
-                               const CheckSettings& settings, const AfterDecision& after = {});
+                               const CheckSettings& settings, RowObserver* observer = nullptr);
 
 // The decision that answers the finding (an accept of its kind, in scope),
 // counted as used; none when no decision does. `scopeNames` as ScopeNames

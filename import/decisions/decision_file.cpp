@@ -226,11 +226,26 @@ Decision Parse(const std::string& fileName, std::size_t number, std::string_view
 
 }  // namespace
 
-Decisions ReadDecisions(const std::filesystem::path& file) {
+Decisions ReadDecisions(const std::filesystem::path& file, const BrandGroups* groups) {
     Decisions decisions;
     decisions.name = TextOf(file);
     ForEachEntry(file, decisions.name, [&](std::size_t number, std::string_view text) {
         decisions.list.push_back(Parse(decisions.name, number, text));
     });
+    // A decision's group= names a group of the groups file, or for some verbs
+    // a make that is in none.
+    for (const Decision& decision : decisions.list) {
+        if (!decision.group) {
+            continue;
+        }
+        const bool named = groups != nullptr && groups->Named(*decision.group) != nullptr;
+        const bool lone = decision.verb->groupMayBeALoneMake &&
+                          (groups == nullptr || groups->GroupOf(*decision.group) == nullptr);
+        if (!named && !lone) {
+            throw ImportError(decisions.name + ":" + std::to_string(decision.line) +
+                              ": no such group: " + *decision.group +
+                              (groups ? "" : " (name the groups file with --groups)"));
+        }
+    }
     return decisions;
 }

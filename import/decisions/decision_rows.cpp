@@ -1,12 +1,21 @@
 #include "import/decisions/decision_rows.h"
 
 DecisionRows::DecisionRows(std::vector<SourceRow>& rows, const CheckSettings& settings,
-                           const std::vector<std::string>& scopeNames, DecisionTallies& tallies)
+                           const std::vector<std::string>& scopeNames, DecisionTallies& tallies,
+                           RowObserver* observer)
     : rows_(rows),
       settings_(settings),
       scopeNames_(scopeNames),
       tallies_(tallies),
+      observer_(observer),
       out_(rows.size(), false) {}
+
+void DecisionRows::LeaveOut(std::size_t index) {
+    out_[index] = true;
+    if (observer_ != nullptr) {
+        observer_->LeftOut(decision_, rows_[index]);
+    }
+}
 
 DecisionRows::Matching DecisionRows::Matcher(const Decision& decision) const {
     RowTest condition;
@@ -30,6 +39,9 @@ void DecisionRows::Add(std::vector<SourceRow> rows) {
     // One row at a time: the list grows as a vector does, not once a call.
     for (SourceRow& row : rows) {
         rows_.push_back(std::move(row));
+        if (observer_ != nullptr) {
+            observer_->Made(decision_, rows_.back());
+        }
     }
     out_.resize(rows_.size(), false);
 }

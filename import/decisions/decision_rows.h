@@ -3,9 +3,11 @@
 // The rows the decisions work on, one decision after the other: which are left
 // out so far, and what the decisions counted. A decision sees the rows the
 // ones before it kept, and its condition (if=) tests a row among those. Rows a
-// fill made are passed by: they are copies of rows decided already.
+// fill made are passed by: they are copies of rows decided already. What a
+// decision does to a row goes to the observer, when there is one.
 
 #include "import/checks/finding_kind.h"
+#include "import/common/row_observer.h"
 #include "import/common/source_row.h"
 #include "import/decisions/decision.h"
 #include "import/decisions/decision_scope.h"
@@ -16,20 +18,16 @@
 #include <string_view>
 #include <vector>
 
-// What a decision says of one manufacturer and code beyond the rows it
-// changes (a fill refused), for --explain.
-struct DecisionNote {
-    const Decision* decision;
-    std::string make;
-    std::string code;
-    std::string what;
-};
-
 class DecisionRows {
 public:
     // `scopeNames` as decision_scope.h makes them.
     DecisionRows(std::vector<SourceRow>& rows, const CheckSettings& settings,
-                 const std::vector<std::string>& scopeNames, DecisionTallies& tallies);
+                 const std::vector<std::string>& scopeNames, DecisionTallies& tallies,
+                 RowObserver* observer = nullptr);
+
+    // The decision that acts next, by its place in the decisions file's list,
+    // as the observer hears of it.
+    void Deciding(std::size_t decision) { decision_ = decision; }
 
     const CheckSettings& Settings() const { return settings_; }
 
@@ -59,7 +57,7 @@ public:
     Matching Matcher(const Decision& decision) const;
 
     // Calls `action(row, index)` for every kept row in the decision's scope
-    // that meets its condition.
+    // that meets its condition. A text the action changes is a row mended.
     template <typename Action>
     void ForEachKept(const Decision& decision, const Action& action) {
         ForEachKept(decision, [](const SourceRow&) { return true; }, action);
@@ -71,9 +69,18 @@ public:
     void ForEachKept(const Decision& decision, const First& first, const Action& action) {
         const Matching matches = Matcher(decision);
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (IsKept(i) && matches.InScope(rows_[i]) && first(rows_[i]) &&
-                matches.Meets(rows_[i])) {
+            if (!IsKept(i) || !matches.InScope(rows_[i]) || !first(rows_[i]) ||
+                !matches.Meets(rows_[i])) {
+                continue;
+            }
+            if (observer_ == nullptr) {
                 action(rows_[i], i);
+                continue;
+            }
+            const std::string before = rows_[i].text;
+            action(rows_[i], i);
+            if (rows_[i].text != before) {
+                observer_->Mended(decision_, rows_[i]);
             }
         }
     }
@@ -83,7 +90,7 @@ public:
     bool IsLeftOut(std::size_t index) const { return out_[index]; }
     // Kept so far, and not made by a fill: a row decisions act on.
     bool IsKept(std::size_t index) const { return !out_[index] && !rows_[index].filled; }
-    void LeaveOut(std::size_t index) { out_[index] = true; }
+    void LeaveOut(std::size_t index);
 
     const std::vector<SourceRow>& Rows() const { return rows_; }
     // Adds rows after the others.
@@ -91,10 +98,13 @@ public:
 
     void Tally(std::string_view name, std::uint64_t count = 1) { tallies_.Add(name, count); }
 
-    void Note(const Decision& decision, std::string make, std::string code, std::string what) {
-        notes_.push_back({&decision, std::move(make), std::move(code), std::move(what)});
+    // What the decision says of a manufacturer and code beyond the rows it
+    // changes (a fill refused), for the observer.
+    void Note(std::string_view make, std::string_view code, std::string_view what) {
+        if (observer_ != nullptr) {
+            observer_->Noted(decision_, make, code, what);
+        }
     }
-    const std::vector<DecisionNote>& Notes() const { return notes_; }
     // "FILE:LINE, MAKE's row", as messages name a row.
     std::string Place(const SourceRow& row) const;
 
@@ -106,6 +116,7 @@ private:
     const CheckSettings& settings_;
     const std::vector<std::string>& scopeNames_;
     DecisionTallies& tallies_;
+    RowObserver* observer_;
+    std::size_t decision_ = 0;
     std::vector<bool> out_;
-    std::vector<DecisionNote> notes_;
 };

@@ -41,3 +41,20 @@ std::size_t InputFile::Read(char* buffer, std::size_t capacity) {
     }
     return static_cast<std::size_t>(read);
 }
+
+std::vector<InputFile> OpenInputs(const std::vector<std::string>& arguments) {
+    std::vector<InputFile> inputs;
+    inputs.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        inputs.emplace_back(argument);
+    }
+    return inputs;
+}
+
+std::vector<std::string> InputNames(const std::vector<InputFile>& inputs) {
+    std::vector<std::string> names;
+    for (const InputFile& input : inputs) {
+        names.push_back(input.Name());
+    }
+    return names;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class InputFile {
 public:
@@ -36,3 +37,10 @@ private:
     bool owned_ = false;
     std::optional<std::uintmax_t> size_;
 };
+
+// Opens every input, in order: a file's name, or "-" for standard input.
+// Throws ImportError.
+std::vector<InputFile> OpenInputs(const std::vector<std::string>& arguments);
+
+// The inputs as messages name them.
+std::vector<std::string> InputNames(const std::vector<InputFile>& inputs);

@@ -5,6 +5,7 @@
 #include "import/reading/input_file.h"
 #include "import/text/definition_text.h"
 #include "import/text/row_text.h"
+#include "lookup/code_entry.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ void RowReader::ReadInput(std::size_t index, InputFile& input, ImportProgress& p
                 definition = definition_;
             }
 
-            const bool windowCanLookUp = WindowCanLookUp(code_);
+            const bool windowCanLookUp = JudgeCodeEntry(code_) == CodeEntryState::Complete;
             counts_.codesWindowCannotLookUp += !windowCanLookUp;
             counts_.notUtf8 += !(IsValidUtf8(manufacturer) && IsValidUtf8(code_) &&
                                   IsValidUtf8(definition));
             genericRows_ += options_.generic && manufacturer == *options_.generic;
-            sink_(index, record.line, manufacturer, code_, definition, windowCanLookUp);
+            sink_({index, record.line, manufacturer, code_, definition, windowCanLookUp});
         },
         [&](std::size_t bytes) {
             bytesRead_ += bytes;
@@ -79,13 +80,13 @@ void RowReader::Skip(SkipReason reason, const InputFile& input, std::size_t line
     }
 }
 
-std::vector<InputFile> OpenInputs(const std::vector<std::string>& arguments) {
-    std::vector<InputFile> inputs;
-    inputs.reserve(arguments.size());
-    for (const std::string& argument : arguments) {
-        inputs.emplace_back(argument);
-    }
-    return inputs;
+SourceRow ReadRow::Kept() const {
+    return {.input = input,
+            .line = line,
+            .make = std::string(make),
+            .code = std::string(code),
+            .text = std::string(text),
+            .windowCanLookUp = windowCanLookUp};
 }
 
 void ReadInputs(const ReadOptions& options, std::vector<InputFile>& inputs,
@@ -101,26 +102,10 @@ void ReadInputs(const ReadOptions& options, std::vector<InputFile>& inputs,
     }
 }
 
-std::vector<std::string> InputNames(const std::vector<InputFile>& inputs) {
-    std::vector<std::string> names;
-    for (const InputFile& input : inputs) {
-        names.push_back(input.Name());
-    }
-    return names;
-}
-
 std::vector<SourceRow> ReadAllRows(const ReadOptions& options, std::vector<InputFile>& inputs,
                                    ImportProgress& progress, ReadCounts& counts) {
     std::vector<SourceRow> rows;
     ReadInputs(options, inputs, progress, counts,
-               [&](std::size_t input, std::size_t line, std::string_view make,
-                   std::string_view code, std::string_view text, bool windowCanLookUp) {
-                   rows.push_back({.input = input,
-                                   .line = line,
-                                   .make = std::string(make),
-                                   .code = std::string(code),
-                                   .text = std::string(text),
-                                   .windowCanLookUp = windowCanLookUp});
-               });
+               [&](const ReadRow& row) { rows.push_back(row.Kept()); });
     return rows;
 }

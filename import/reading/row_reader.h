@@ -21,12 +21,22 @@
 #include <string_view>
 #include <vector>
 
+// A row as the reader hands it over; the views are valid during the call only.
+struct ReadRow {
+    std::size_t input;
+    std::size_t line;
+    std::string_view make;
+    std::string_view code;
+    std::string_view text;
+    bool windowCanLookUp;
+
+    // The row, kept.
+    SourceRow Kept() const;
+};
+
 class RowReader {
 public:
-    // The views are valid during the call only.
-    using Sink = std::function<void(std::size_t input, std::size_t line, std::string_view make,
-                                    std::string_view code, std::string_view text,
-                                    bool windowCanLookUp)>;
+    using Sink = std::function<void(const ReadRow& row)>;
 
     RowReader(const ReadOptions& options, ReadCounts& counts, Sink sink)
         : options_(options), counts_(counts), sink_(std::move(sink)) {}
@@ -48,13 +58,6 @@ private:
     std::uint64_t bytesRead_ = 0;
     std::uint64_t genericRows_ = 0;
 };
-
-// Opens every input, in order: a file's name, or "-" for standard input.
-// Throws ImportError.
-std::vector<InputFile> OpenInputs(const std::vector<std::string>& arguments);
-
-// The inputs as messages name them.
-std::vector<std::string> InputNames(const std::vector<InputFile>& inputs);
 
 // Reads every input in order into the sink. Throws ImportError on bad input,
 // and when --generic names a manufacturer that no row has.

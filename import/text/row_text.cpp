@@ -65,17 +65,6 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-bool WindowCanLookUp(std::string_view code) {
-    if (code.empty() || (code.front() != 'P' && code.front() != 'U')) {
-        return false;
-    }
-    // Characters as the window counts them: UTF-8 code points.
-    const auto characters = std::count_if(code.begin(), code.end(), [](char c) {
-        return !IsContinuation(static_cast<unsigned char>(c));
-    });
-    return characters == 5;
-}
-
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });

@@ -1,7 +1,8 @@
 #pragma once
 
-// The small text rules of a row: trimming, upper-casing codes, telling valid
-// UTF-8 from other bytes, and which codes the window can look up.
+// The small text rules of a row: trimming, upper-casing codes, and telling
+// valid UTF-8 from other bytes. Which codes the window can look up is the
+// window's own rule (lookup/code_entry.h).
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,6 @@ void UpperCaseAscii(std::string& text);
 
 // Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
 bool IsValidUtf8(std::string_view text);
-
-// The window accepts "P" or "U" and four more characters.
-bool WindowCanLookUp(std::string_view code);
 
 // Header names compare without regard to ASCII case.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

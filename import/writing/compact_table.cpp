@@ -1,6 +1,7 @@
 #include "import/writing/compact_table.h"
 
 #include "import/common/import_error.h"
+#include "import/writing/compact_schema.h"
 
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -61,20 +63,19 @@ bool KeyBefore(const auto& a, const auto& b) {
 
 }  // namespace
 
-CompactTable::CompactTable(sqlite3* connection, std::string shownName)
-    : connection_(connection), shownName_(std::move(shownName)) {
-    insertTexts_ = Prepare(InsertOf(kInsertText, kTextValues, kRowsPerInsert).c_str());
-    insertText_ = Prepare(InsertOf(kInsertText, kTextValues, 1).c_str());
-    readText_ = Prepare(kReadText);
+CompactTable::CompactTable(OutputDatabase database)
+    : database_(std::move(database)), transaction_(database_) {
+    database_.Execute(kCompactTables);
+    insertTexts_ = database_.Prepare(InsertOf(kInsertText, kTextValues, kRowsPerInsert));
+    insertText_ = database_.Prepare(InsertOf(kInsertText, kTextValues, 1));
+    readText_ = database_.Prepare(kReadText);
     heldTexts_.resize(kRowsPerInsert);
 }
-
-CompactTable::~CompactTable() = default;
 
 void CompactTable::Insert(std::string_view manufacturer, std::string_view code,
                           std::string_view definition, bool windowCanLookUp) {
     if (entries_.size() == std::numeric_limits<std::uint32_t>::max()) {
-        throw ImportError(shownName_ +
+        throw ImportError(database_.ShownName() +
                           ": more rows than the compact layout takes; use --layout flat");
     }
     entries_.push_back({MakeNumber(manufacturer), NameNumber(codeNumbers_, codeNames_, code),
@@ -97,7 +98,7 @@ void CompactTable::Arrange() {
     }
 }
 
-std::uint64_t CompactTable::CopyGenericRows(std::string_view generic) {
+std::uint64_t CompactTable::CopyGenericRows(std::string_view generic, RowObserver* observer) {
     const auto found = std::lower_bound(makeNames_.begin(), makeNames_.end(), generic);
     if (found == makeNames_.end() || *found != generic) {
         return 0;
@@ -132,30 +133,51 @@ std::uint64_t CompactTable::CopyGenericRows(std::string_view generic) {
             }
         }
     }
+    if (observer != nullptr) {
+        std::unordered_map<std::uint32_t, std::string> texts;  // of the shown rows, by id
+        for (const Entry& copy : copies_) {
+            const auto [text, added] = texts.try_emplace(copy.text);
+            if (added) {
+                text->second = StoredText(copy.text);
+            }
+            observer->GenericCopied(makeNames_[copy.make], codeNames_[copy.code], text->second);
+        }
+    }
     return copies_.size();
+}
+
+void CompactTable::Finish() {
+    WriteEntries();
+    insertTexts_.reset();
+    insertText_.reset();
+    readText_.reset();
+    database_.Execute(kCompactView);
+    transaction_.Commit();
+    database_.Close();
 }
 
 void CompactTable::WriteEntries() {
     WriteHeldTexts();
-    const Statement make = Prepare(kInsertMake);
+    const SqliteStatement make = database_.Prepare(kInsertMake);
     for (std::uint32_t rank = 0; rank < makeNames_.size(); ++rank) {
         sqlite3_bind_int64(make.get(), 1, rank + 1);
         BindText(make.get(), 2, makeNames_[rank]);
-        Step(make);
+        database_.Step(make.get());
     }
 
     // The rows and the copies, merged in key order; n counts the rows of one
     // manufacturer and code from 0 in input order, so the window, which shows
     // the last, shows the last one read. A copy's code has no row.
-    const Statement many = Prepare(InsertOf(kInsertEntry, kEntryValues, kRowsPerInsert).c_str());
-    const Statement one = Prepare(InsertOf(kInsertEntry, kEntryValues, 1).c_str());
+    const SqliteStatement many =
+        database_.Prepare(InsertOf(kInsertEntry, kEntryValues, kRowsPerInsert));
+    const SqliteStatement one = database_.Prepare(InsertOf(kInsertEntry, kEntryValues, 1));
     struct Row {
         const Entry* entry;
         std::int64_t n;
     };
     std::array<Row, kRowsPerInsert> rows;
     std::size_t held = 0;
-    const auto bind = [&](const Statement& insert, std::size_t at, const Row& row) {
+    const auto bind = [&](const SqliteStatement& insert, std::size_t at, const Row& row) {
         const int first = static_cast<int>(4 * at);
         sqlite3_bind_int64(insert.get(), first + 1, row.entry->make + 1);
         BindText(insert.get(), first + 2, codeNames_[row.entry->code]);
@@ -168,7 +190,7 @@ void CompactTable::WriteEntries() {
             for (std::size_t at = 0; at < held; ++at) {
                 bind(many, at, rows[at]);
             }
-            Step(many);
+            database_.Step(many.get());
             held = 0;
         }
     };
@@ -186,7 +208,7 @@ void CompactTable::WriteEntries() {
     }
     for (std::size_t at = 0; at < held; ++at) {
         bind(one, 0, rows[at]);
-        Step(one);
+        database_.Step(one.get());
     }
 }
 
@@ -222,7 +244,7 @@ std::uint32_t CompactTable::TextNumber(std::string_view definition) {
                                    written_ + at + 1);
                 BindText(insertTexts_.get(), static_cast<int>(2 * at + 2), heldTexts_[at]);
             }
-            Step(insertTexts_);
+            database_.Step(insertTexts_.get());
             written_ += held_;
             held_ = 0;
         }
@@ -234,10 +256,22 @@ void CompactTable::WriteHeldTexts() {
     for (std::size_t at = 0; at < held_; ++at) {
         sqlite3_bind_int64(insertText_.get(), 1, written_ + at + 1);
         BindText(insertText_.get(), 2, heldTexts_[at]);
-        Step(insertText_);
+        database_.Step(insertText_.get());
     }
     written_ += held_;
     held_ = 0;
+}
+
+std::string CompactTable::StoredText(std::uint32_t text) {
+    sqlite3_stmt* read = readText_.get();
+    sqlite3_bind_int64(read, 1, text);
+    if (sqlite3_step(read) != SQLITE_ROW) {
+        sqlite3_reset(read);
+        database_.Fail("cannot read back");
+    }
+    std::string stored = ColumnText(read, 0);
+    sqlite3_reset(read);
+    return stored;
 }
 
 bool CompactTable::Stored(std::uint32_t text, std::string_view definition) {
@@ -248,29 +282,9 @@ bool CompactTable::Stored(std::uint32_t text, std::string_view definition) {
     sqlite3_bind_int64(read, 1, text);
     if (sqlite3_step(read) != SQLITE_ROW) {
         sqlite3_reset(read);
-        Fail("cannot read back");
+        database_.Fail("cannot read back");
     }
     const bool same = ColumnView(read, 0) == definition;
     sqlite3_reset(read);
     return same;
-}
-
-CompactTable::Statement CompactTable::Prepare(const char* sql) {
-    Statement statement = PrepareStatement(connection_, sql);
-    if (!statement) {
-        Fail("cannot prepare");
-    }
-    return statement;
-}
-
-void CompactTable::Step(const Statement& statement) {
-    const int stepped = sqlite3_step(statement.get());
-    sqlite3_reset(statement.get());
-    if (stepped != SQLITE_DONE) {
-        Fail("cannot write");
-    }
-}
-
-void CompactTable::Fail(const char* what) const {
-    throw ImportError(shownName_ + ": " + what + ": " + sqlite3_errmsg(connection_));
 }

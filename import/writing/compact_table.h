@@ -18,41 +18,38 @@
 // anew, and nearly every definition and code is one.
 
 #include "common/sqlite_handles.h"
+#include "import/writing/code_table.h"
 #include "import/writing/hash_numbers.h"
+#include "import/writing/output_database.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CompactTable {
+class CompactTable final : public CodeTable {
 public:
-    // Makes the file's tables. Errors name `shownName`, the file as the user
-    // knows it. Throws ImportError.
-    CompactTable(sqlite3* connection, std::string shownName);
-    ~CompactTable();
-    CompactTable(const CompactTable&) = delete;
-    CompactTable& operator=(const CompactTable&) = delete;
+    // Makes the file's tables. Throws ImportError.
+    explicit CompactTable(OutputDatabase database);
 
     void Insert(std::string_view manufacturer, std::string_view code, std::string_view definition,
-                bool windowCanLookUp);
+                bool windowCanLookUp) override;
 
-    // Once every row is in: puts the entries in key order.
-    void Arrange();
+    // Puts the entries in key order.
+    void Arrange() override;
 
-    std::uint64_t Duplicates() const { return duplicates_; }
+    std::uint64_t Duplicates() override { return duplicates_; }
 
     // What the window shows of `generic` for each code it can look up (the
-    // last row), for every other manufacturer that has no row of that code.
-    // Returns how many. Needs Arrange.
-    std::uint64_t CopyGenericRows(std::string_view generic);
+    // last row), for every other manufacturer that has no row of that code;
+    // the observer hears of each in key order.
+    std::uint64_t CopyGenericRows(std::string_view generic, RowObserver* observer) override;
 
-    std::uint64_t Manufacturers() const { return makeNames_.size(); }
-    std::uint64_t Definitions() const { return textNumbers_.Size(); }
+    std::uint64_t Manufacturers() override { return makeNames_.size(); }
+    std::optional<std::uint64_t> Definitions() override { return textNumbers_.Size(); }
 
-    // Writes dtc_make and dtc_entry. Throws ImportError.
-    void WriteEntries();
+    // Writes dtc_make and dtc_entry, then the view.
+    void Finish() override;
 
 private:
     struct Entry {
@@ -61,23 +58,23 @@ private:
         std::uint32_t text;  // dtc_text's id
         std::uint32_t canLookUp;
     };
-    using Statement = SqliteStatement;
 
+    void WriteEntries();
     std::uint32_t MakeNumber(std::string_view manufacturer);
     static std::uint32_t NameNumber(HashNumbers& numbers, std::vector<std::string>& names,
                                     std::string_view name);
     std::uint32_t TextNumber(std::string_view definition);
     void WriteHeldTexts();
+    // Whether dtc_text's text `text` is `definition`; held texts too.
     bool Stored(std::uint32_t text, std::string_view definition);
-    Statement Prepare(const char* sql);
-    void Step(const Statement& statement);
-    [[noreturn]] void Fail(const char* what) const;
+    // dtc_text's text `text`, once written.
+    std::string StoredText(std::uint32_t text);
 
-    sqlite3* connection_;
-    std::string shownName_;
-    Statement insertTexts_;  // many at once
-    Statement insertText_;
-    Statement readText_;
+    OutputDatabase database_;
+    Transaction transaction_;
+    SqliteStatement insertTexts_;  // many at once
+    SqliteStatement insertText_;
+    SqliteStatement readText_;
 
     HashNumbers makeNumbers_;
     std::vector<std::string> makeNames_;  // by number

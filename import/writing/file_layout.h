@@ -21,20 +21,9 @@
 //
 // Flat: dtc is a plain table with an index on (Bus, ErrId), every row and every
 // generic copy stored in full.
+//
+// Each is written by an implementation of CodeTable (code_table.h):
+// CompactTable (compact_table.h, its SQL in compact_schema.h) and FlatTable
+// (flat_table.h).
 
 enum class Layout { Compact, Flat };
-
-// The SQL an import runs, step by step. Compact needs only the first and the
-// last: CompactTable (compact_table.h) does the rest.
-struct LayoutSql {
-    const char* start;  // inside the transaction, before the first row
-    // ?1 manufacturer, ?2 code, ?3 definition
-    const char* insert;
-    const char* arrange;         // once every row is in; indexes them
-    const char* duplicates;      // rows whose manufacturer and code an earlier row has
-    const char* copyGeneric;     // ?1 the generic manufacturer; its rows for the others
-    const char* manufacturers;   // how many
-    const char* finish;          // the file's tables as the window reads them
-};
-
-const LayoutSql& SqlFor(Layout layout);

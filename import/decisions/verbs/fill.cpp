@@ -161,8 +161,7 @@ void Apply(Decision& decision, DecisionRows& decided) {
                     if (!why.empty()) {
                         refused.push_back(&row);
                         decided.Tally("fills refused: own rows differ");
-                        decided.Note(decision, brand, code,
-                                     "refuses " + decided.Place(row) + ": " + why);
+                        decided.Note(brand, code, "refuses " + decided.Place(row) + ": " + why);
                         continue;
                     }
                 }

@@ -1,34 +1,6 @@
-#include "import/writing/file_layout.h"
+#include "import/writing/compact_schema.h"
 
-namespace {
-
-// ---- Flat: the rows as they come, and an index on (Bus, ErrId).
-
-// Every manufacturer but the generic one, crossed with the generic rows,
-// less the codes it has itself. Several generic rows for one code all go
-// across, in their order, so each manufacturer shows the generic one's last.
-constexpr LayoutSql kFlat = {
-    .start = "create table dtc(Bus text, ErrId text, ErrInfo text)",
-    .insert = "insert into dtc(Bus, ErrId, ErrInfo) values (?1, ?2, ?3)",
-    .arrange = "create index dtc_bus_errid on dtc(Bus, ErrId)",
-    .duplicates = "select (select count(*) from dtc) - (select count(*) from (select 1 from dtc "
-                  "group by Bus, ErrId))",
-    .copyGeneric = "insert into dtc(Bus, ErrId, ErrInfo) "
-                   "select m.Bus, g.ErrId, g.ErrInfo "
-                   "from (select Bus from dtc where Bus <> ?1 group by Bus) as m, dtc as g "
-                   "where g.Bus = ?1 "
-                   "and not exists (select 1 from dtc as own where own.Bus = m.Bus and "
-                   "own.ErrId = g.ErrId) "
-                   "order by m.Bus, g.ErrId, g.rowid",
-    .manufacturers = "select count(*) from (select 1 from dtc group by Bus)",
-    .finish = "",
-};
-
-// ---- Compact: CompactTable (compact_table.h) numbers manufacturers, codes
-// and definitions in memory and writes the tables; here are the tables, and
-// the view and triggers that make them read and edit as dtc.
-
-constexpr const char* kCompactStart =
+const char* const kCompactTables =
     "create table dtc_make(id integer primary key, Bus text unique);"
     "create table dtc_text(id integer primary key, ErrInfo text);"
     "create table dtc_entry(MakeId integer, ErrId text, n integer, TextId integer,"
@@ -38,7 +10,7 @@ constexpr const char* kCompactStart =
 // list comes in the order of its index on Bus without sorting. The triggers
 // find a row of the view by its three values; of several equal rows they take
 // the first. A text no row points at any more stays until the next import.
-constexpr const char* kCompactFinish =
+const char* const kCompactView =
     "create view dtc(Bus, ErrId, ErrInfo) as"
     "  select m.Bus, e.ErrId, (select ErrInfo from dtc_text where id = e.TextId)"
     "  from dtc_make as m cross join dtc_entry as e on e.MakeId = m.id;"
@@ -81,19 +53,3 @@ constexpr const char* kCompactFinish =
     "      and (select ErrInfo from dtc_text where id = e.TextId) is old.ErrInfo"
     "    order by e.n limit 1);"
     "end";
-
-constexpr LayoutSql kCompact = {
-    .start = kCompactStart,
-    .insert = nullptr,
-    .arrange = nullptr,
-    .duplicates = nullptr,
-    .copyGeneric = nullptr,
-    .manufacturers = nullptr,
-    .finish = kCompactFinish,
-};
-
-}  // namespace
-
-const LayoutSql& SqlFor(Layout layout) {
-    return layout == Layout::Compact ? kCompact : kFlat;
-}
