@@ -16,12 +16,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class WordCounts;
+
+// What kinds share of one set of rows, made when a kind first asks: the
+// search of all findings among the same rows makes it once.
+struct SharedOfRows {
+    std::shared_ptr<const WordCounts> wordCounts;
+};
 
 // What the kinds know besides the rows.
 struct CheckSettings {
@@ -32,6 +41,8 @@ struct CheckSettings {
     // The texts' loose words, kept from one decision to the next; none: made
     // anew each time.
     LooseWordsCache* looseWords = nullptr;
+    // Of the rows at hand, for every kind; none: each kind makes its own.
+    SharedOfRows* shared = nullptr;
 
     const LooseWords& LooseWordsOfText(const std::string& text, LooseWords& made) const {
         if (looseWords != nullptr) {

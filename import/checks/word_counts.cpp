@@ -67,3 +67,13 @@ std::string WordCounts::LongerWord(std::string_view word, std::size_t extra,
     }
     return {};
 }
+
+std::shared_ptr<const WordCounts> WordCountsOf(CheckedRows rows, const CheckSettings& settings) {
+    if (settings.shared == nullptr) {
+        return std::make_shared<const WordCounts>(rows);
+    }
+    if (settings.shared->wordCounts == nullptr) {
+        settings.shared->wordCounts = std::make_shared<const WordCounts>(rows);
+    }
+    return settings.shared->wordCounts;
+}

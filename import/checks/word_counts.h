@@ -6,10 +6,12 @@
 // run-together findings judge a word by it: a word the data uses, or one it
 // has only where a text was cut.
 
+#include "import/checks/finding_kind.h"
 #include "import/common/source_row.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,3 +49,6 @@ private:
     std::unordered_map<std::string, Counts, Hash, std::equal_to<>> counts_;
     mutable std::vector<std::string_view> sorted_;  // the words, made when first asked
 };
+
+// The rows' word counts: those the settings share, made when first asked.
+std::shared_ptr<const WordCounts> WordCountsOf(CheckedRows rows, const CheckSettings& settings);

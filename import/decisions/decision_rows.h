@@ -40,6 +40,7 @@ public:
             : scope_(decision, scopeNames), condition_(std::move(condition)), of_(decision.of) {}
         bool operator()(const SourceRow& row) const { return InScope(row) && Meets(row); }
         bool InScope(const SourceRow& row) const { return scope_.Takes(row); }
+        const Scope& TheScope() const { return scope_; }
         // Meets the condition, in scope or not.
         bool Meets(const SourceRow& row) const {
             if (!condition_) {
@@ -68,28 +69,33 @@ public:
     template <typename First, typename Action>
     void ForEachKept(const Decision& decision, const First& first, const Action& action) {
         const Matching matches = Matcher(decision);
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto visit = [&](std::size_t i) {
             if (!IsKept(i) || !matches.InScope(rows_[i]) || !first(rows_[i]) ||
                 !matches.Meets(rows_[i])) {
-                continue;
+                return;
             }
             if (observer_ == nullptr) {
                 action(rows_[i], i);
-                continue;
+                return;
             }
             const std::string before = rows_[i].text;
             action(rows_[i], i);
             if (rows_[i].text != before) {
                 observer_->Mended(decision_, rows_[i]);
             }
+        };
+        for (const auto& [begin, end] : Spans(decision, matches)) {
+            for (std::size_t i = begin; i < end; ++i) {
+                visit(i);
+            }
         }
     }
 
     // The rows kept so far, but those a fill made.
     std::vector<const SourceRow*> Kept() const;
-    bool IsLeftOut(std::size_t index) const { return out_[index]; }
+    bool IsLeftOut(std::size_t index) const { return out_[index] != 0; }
     // Kept so far, and not made by a fill: a row decisions act on.
-    bool IsKept(std::size_t index) const { return !out_[index] && !rows_[index].filled; }
+    bool IsKept(std::size_t index) const { return out_[index] == 0 && !rows_[index].filled; }
     void LeaveOut(std::size_t index);
 
     const std::vector<SourceRow>& Rows() const { return rows_; }
@@ -112,11 +118,19 @@ public:
     void Finish();
 
 private:
+    // The spans of rows, in order, that hold every row the scope may take:
+    // where the rows read are in the order of their inputs and lines, only
+    // those of its lines, and the rows added after them.
+    std::vector<std::pair<std::size_t, std::size_t>> Spans(const Decision& decision,
+                                                           const Matching& matches) const;
+
     std::vector<SourceRow>& rows_;
     const CheckSettings& settings_;
     const std::vector<std::string>& scopeNames_;
     DecisionTallies& tallies_;
     RowObserver* observer_;
     std::size_t decision_ = 0;
-    std::vector<bool> out_;
+    std::vector<char> out_;  // not 0: left out
+    std::size_t read_;       // the rows there were at first, read from the inputs
+    bool inOrder_;           // those are in the order of their inputs and lines
 };

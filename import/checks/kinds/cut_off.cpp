@@ -14,8 +14,8 @@ constexpr std::size_t kShortestCutWord = 4;
 constexpr std::size_t kLettersCutOff = 2;
 constexpr std::size_t kRowsOfTheWholeWord = 10;
 
-RowTest Test(CheckedRows rows, const CheckSettings&) {
-    auto counts = std::make_shared<const WordCounts>(rows);
+RowTest Test(CheckedRows rows, const CheckSettings& settings) {
+    auto counts = WordCountsOf(rows, settings);
     return [counts](const SourceRow& row) -> std::optional<RowFinding> {
         const std::string_view text = Trimmed(row.text);
         // The last run of letters, where it ends the text.

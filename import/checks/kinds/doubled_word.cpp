@@ -10,16 +10,22 @@ namespace {
 
 RowTest Test(CheckedRows, const CheckSettings&) {
     return [](const SourceRow& row) -> std::optional<RowFinding> {
-        const std::vector<std::string_view> words = BlankWords(row.text);
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            if (std::any_of(words[i].begin(), words[i].end(), IsAsciiLetter) &&
-                SameCaseAside(words[i], words[i - 1])) {
-                return RowFinding("the word \"" + std::string(words[i]) + "\" twice: " +
-                                      QuotedForMessage(row.text),
-                                  std::string(words[i]));
+        std::string_view twice;
+        std::string_view before;
+        ForEachBlankWord(row.text, [&](std::string_view word) {
+            if (std::any_of(word.begin(), word.end(), IsAsciiLetter) &&
+                SameCaseAside(word, before)) {
+                twice = word;
             }
+            before = word;
+            return twice.empty();
+        });
+        if (twice.empty()) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return RowFinding("the word \"" + std::string(twice) + "\" twice: " +
+                              QuotedForMessage(row.text),
+                          std::string(twice));
     };
 }
 

@@ -5,8 +5,8 @@
 #include "import/text/loose_words.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <unordered_set>
 
 namespace {
 
@@ -17,31 +17,75 @@ struct Term {
 };
 
 bool Holds(const std::vector<std::string>& text, const std::vector<std::string>& term) {
-    return !term.empty() && std::search(text.begin(), text.end(), term.begin(), term.end()) != text.end();
+    return !term.empty() &&
+           std::search(text.begin(), text.end(), term.begin(), term.end()) != text.end();
+}
+
+// A word's number for a quick look-up, made as its letters are read. Two
+// words may share one: a number found only lets the words themselves be
+// compared.
+class WordNumber {
+public:
+    void Add(char c) { number_ = (number_ ^ static_cast<unsigned char>(c)) * 1099511628211U; }
+    std::uint64_t Number() const { return number_; }
+    static std::uint64_t Of(std::string_view word) {
+        WordNumber number;
+        for (const char c : word) {
+            number.Add(c);
+        }
+        return number.Number();
+    }
+
+private:
+    std::uint64_t number_ = 14695981039346656037U;
+};
+
+// Whether one of the text's plain words (loose_words.h) has a number of
+// `numbers`: the words read without making them.
+bool HasAWordOf(std::string_view text, const std::vector<std::uint64_t>& numbers) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    WordNumber word;
+    int kind = 0;  // of the word being read: 0 none, 1 letters, 2 digits
+    const auto end = [&] {
+        const bool found =
+            kind != 0 && std::binary_search(numbers.begin(), numbers.end(), word.Number());
+        word = WordNumber();
+        kind = 0;
+        return found;
+    };
+    for (const char c : text) {
+        const int now = letter(c) ? 1 : digit(c) ? 2 : 0;
+        if (now != kind && end()) {
+            return true;
+        }
+        if (now != 0) {
+            word.Add(now == 1 ? static_cast<char>(c | 0x20) : c);
+            kind = now;
+        }
+    }
+    return end();
 }
 
 RowTest Test(CheckedRows, const CheckSettings& settings) {
     struct Terms {
         std::vector<Term> all;
-        std::unordered_set<std::string> firstWords;
+        std::vector<std::uint64_t> firstWords;  // their numbers, sorted
     };
     auto terms = std::make_shared<Terms>();
     for (const MakerTerms& owner : settings.groups.Terms()) {
         for (const std::string& term : owner.terms) {
             terms->all.push_back({&owner, term, PlainWordsOf(term)});
             if (!terms->all.back().words.empty()) {
-                terms->firstWords.insert(terms->all.back().words.front());
+                terms->firstWords.push_back(WordNumber::Of(terms->all.back().words.front()));
             }
         }
     }
+    std::sort(terms->firstWords.begin(), terms->firstWords.end());
     return [terms, &settings](const SourceRow& row) -> std::optional<RowFinding> {
-        // The text's words are made only where a term's first word is one of
-        // them, as most rows hold no term.
-        bool first = false;
-        ForEachPlainWord(row.text, [&](const std::string& word) {
-            first = first || terms->firstWords.contains(word);
-        });
-        if (!first) {
+        // The text's words are made only where a term's first word may be
+        // one of them, as most rows hold no term.
+        if (!HasAWordOf(row.text, terms->firstWords)) {
             return std::nullopt;
         }
         const std::string own = settings.groups.GroupOrMake(row.make);

@@ -5,6 +5,8 @@
 #include "import/text/row_text.h"
 #include "import/text/text_words.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kConsonantsNotAfterAnL = "bcdfghjkmnpqrstvwxz";
@@ -15,7 +17,8 @@ std::string_view MisreadPart(std::string_view text) {
     ForEachLetterRun(text, [&](const LetterRun& run) {
         const std::string_view word = run.letters;
         if (word.size() >= 2 && word[0] == 'l' &&
-            (IsUpperCase(word[1]) || kConsonantsNotAfterAnL.find(word[1]) != std::string_view::npos)) {
+            (IsUpperCase(word[1]) ||
+             kConsonantsNotAfterAnL.find(word[1]) != std::string_view::npos)) {
             misread = word;
         }
         return misread.empty();
@@ -50,8 +53,9 @@ std::string_view MisreadPart(std::string_view text) {
             return text.substr(first, i + 1 - first);
         }
     }
-    const auto brace = text.find_first_of("{}");
-    return brace == std::string_view::npos ? std::string_view() : text.substr(brace, 1);
+    const auto brace =
+        std::find_if(text.begin(), text.end(), [](char c) { return c == '{' || c == '}'; });
+    return brace == text.end() ? std::string_view() : text.substr(brace - text.begin(), 1);
 }
 
 RowTest Test(CheckedRows, const CheckSettings&) {

@@ -3,15 +3,15 @@
 // row that a copy-of decision named is no giver.
 
 #include "import/checks/finding_kind.h"
+#include "import/checks/rows_by_code.h"
 #include "import/text/definition_text.h"
 #include "import/text/loose_words.h"
 #include "import/text/number_text.h"
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
-#include <compare>
-#include <cstdint>
 #include <memory>
 
 namespace {
@@ -27,17 +27,8 @@ std::string GroupName(const BrandGroups& groups, const std::string& make) {
 // rows reads only the texts of their codes.
 class Givers {
 public:
-    Givers(CheckedRows rows, const CheckSettings& settings) : settings_(settings) {
-        for (const SourceRow* row : rows) {
-            if (row->copyOf.empty()) {
-                byCode_.push_back({KeyOf(row->code), givers_.size()});
-                givers_.push_back(row);
-            }
-        }
-        // By code, in the order read within one: the first giver is the first read.
-        std::sort(byCode_.begin(), byCode_.end());
-        words_.resize(givers_.size(), nullptr);
-    }
+    Givers(CheckedRows rows, const CheckSettings& settings)
+        : settings_(settings), byCode_(GiversOf(rows)), words_(byCode_.Rows().size(), nullptr) {}
 
     // The rows of other groups that give the row's text, the first of them
     // and the groups of all, when no other make of the row's group does.
@@ -52,40 +43,34 @@ public:
         if (settings_.groups.All().empty() || (generic && row.make == *generic)) {
             return {};
         }
-        const std::uint64_t key = KeyOf(row.code);
-        const auto first = std::lower_bound(byCode_.begin(), byCode_.end(), Entry{key, 0});
-        if (first == byCode_.end() || first->key != key) {
-            return {};
-        }
         LooseWords made;
         const LooseWords& words = settings_.LooseWordsOfText(row.text, made);
         if (words.empty()) {
             return {};  // nothing to compare
         }
         OtherGroups other;
-        for (auto it = first; it != byCode_.end() && it->key == key; ++it) {
-            const SourceRow& giver = *givers_[it->index];
-            if (giver.code != row.code) {
-                continue;  // a longer code that begins the same
-            }
-            const LooseWords& theirs = GiversWords(it->index);
+        bool own = false;  // the generic make or another make of its group gives it
+        byCode_.ForEach(row.code, [&](std::size_t index) {
+            const SourceRow& giver = *byCode_.Rows()[index];
+            const LooseWords& theirs = GiversWords(index);
             if (theirs.empty() || !NearlyTheSame(theirs, words)) {
-                continue;
+                return true;
             }
             if (generic && giver.make == *generic) {
-                return {};
-            }
-            if (!settings_.groups.SameGroup(giver.make, row.make)) {
+                own = true;
+            } else if (!settings_.groups.SameGroup(giver.make, row.make)) {
                 other.first = other.first != nullptr ? other.first : &giver;
                 std::string group = settings_.groups.GroupOrMake(giver.make);
-                if (std::find(other.groups.begin(), other.groups.end(), group) == other.groups.end()) {
-                    other.groups.push_back(std::move(group));
+                auto& groups = other.groups;
+                if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
+                    groups.push_back(std::move(group));
                 }
             } else if (giver.make != row.make) {
-                return {};
+                own = true;
             }
-        }
-        return other;
+            return !own;
+        });
+        return own ? OtherGroups{} : other;
     }
 
     std::string What(const SourceRow& row, const SourceRow& other) const {
@@ -105,10 +90,19 @@ public:
     }
 
 private:
+    // The rows that may give a text: none a copy-of decision named.
+    static std::vector<const SourceRow*> GiversOf(CheckedRows rows) {
+        std::vector<const SourceRow*> givers;
+        givers.reserve(rows.size());
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(givers),
+                     [](const SourceRow* row) { return row->copyOf.empty(); });
+        return givers;
+    }
+
     // The loose words of the giver at `index`, made when first asked.
     const LooseWords& GiversWords(std::size_t index) const {
         if (words_[index] == nullptr) {
-            const std::string& text = givers_[index]->text;
+            const std::string& text = byCode_.Rows()[index]->text;
             if (settings_.looseWords != nullptr) {
                 words_[index] = &settings_.looseWords->Of(text);
             } else {
@@ -119,23 +113,7 @@ private:
     }
 
     const CheckSettings& settings_;
-    // A code's first eight bytes, as one number: sorting by it is quicker
-    // than by the codes.
-    static std::uint64_t KeyOf(std::string_view code) {
-        std::uint64_t key = 0;
-        for (std::size_t i = 0; i < 8; ++i) {
-            key = key << 8 | (i < code.size() ? static_cast<unsigned char>(code[i]) : 0);
-        }
-        return key;
-    }
-    struct Entry {
-        std::uint64_t key;
-        std::size_t index;  // in givers_
-        auto operator<=>(const Entry&) const = default;
-    };
-
-    std::vector<const SourceRow*> givers_;
-    std::vector<Entry> byCode_;  // sorted
+    RowsByCode byCode_;  // the givers
     mutable std::vector<const LooseWords*> words_;
     mutable std::deque<LooseWords> owned_;  // where no cache keeps them
 };

@@ -2,13 +2,13 @@
 // number with.
 
 #include "import/checks/finding_kind.h"
+#include "import/checks/rows_by_code.h"
 #include "import/text/definition_text.h"
 #include "import/text/loose_words.h"
 #include "import/text/row_text.h"
 #include "import/text/text_words.h"
 
 #include <memory>
-#include <unordered_map>
 
 namespace {
 
@@ -29,10 +29,7 @@ std::optional<std::pair<std::string_view, std::string_view>> EndingNumber(std::s
 }
 
 RowTest Test(CheckedRows rows, const CheckSettings& settings) {
-    auto byCode = std::make_shared<std::unordered_map<std::string, std::vector<const SourceRow*>>>();
-    for (const SourceRow* row : rows) {
-        (*byCode)[row->code].push_back(row);
-    }
+    auto byCode = std::make_shared<const RowsByCode>(rows);
     return [byCode, &settings](const SourceRow& row) -> std::optional<RowFinding> {
         const auto ending = EndingNumber(row.text);
         if (!ending) {
@@ -42,14 +39,15 @@ RowTest Test(CheckedRows rows, const CheckSettings& settings) {
         if (without.empty()) {
             return std::nullopt;
         }
-        for (const SourceRow* other : (*byCode)[row.code]) {
-            if (other != &row && NearlyTheSame(without, LooseWordsOf(other->text))) {
-                return RowFinding("a page number, " + std::string(ending->first) + ", at the end; " +
-                                      settings.inputNames[other->input] + ":" +
-                                      std::to_string(other->line) + " gives the text without it: " +
-                                      QuotedForMessage(row.text),
-                                  std::string(ending->first));
-            }
+        const SourceRow* other = byCode->First(row.code, [&](const SourceRow& other) {
+            return &other != &row && NearlyTheSame(without, LooseWordsOf(other.text));
+        });
+        if (other != nullptr) {
+            return RowFinding("a page number, " + std::string(ending->first) + ", at the end; " +
+                                  settings.inputNames[other->input] + ":" +
+                                  std::to_string(other->line) + " gives the text without it: " +
+                                  QuotedForMessage(row.text),
+                              std::string(ending->first));
         }
         return std::nullopt;
     };

@@ -67,8 +67,8 @@ std::string_view RunTogether(const WordCounts& counts, std::string_view text) {
     return words;
 }
 
-RowTest Test(CheckedRows rows, const CheckSettings&) {
-    auto counts = std::make_shared<const WordCounts>(rows);
+RowTest Test(CheckedRows rows, const CheckSettings& settings) {
+    auto counts = WordCountsOf(rows, settings);
     return [counts](const SourceRow& row) -> std::optional<RowFinding> {
         const std::string_view words = RunTogether(*counts, row.text);
         if (words.empty()) {

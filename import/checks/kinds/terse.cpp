@@ -2,21 +2,18 @@
 // make's group's.
 
 #include "import/checks/finding_kind.h"
+#include "import/checks/rows_by_code.h"
 #include "import/text/definition_text.h"
 #include "import/text/loose_words.h"
 #include "import/text/row_text.h"
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 
 namespace {
 
 RowTest Test(CheckedRows rows, const CheckSettings& settings) {
-    auto byCode = std::make_shared<std::unordered_map<std::string, std::vector<const SourceRow*>>>();
-    for (const SourceRow* row : rows) {
-        (*byCode)[row->code].push_back(row);
-    }
+    auto byCode = std::make_shared<const RowsByCode>(rows);
     return [byCode, &settings](const SourceRow& row) -> std::optional<RowFinding> {
         const std::string_view text = Trimmed(row.text);
         if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
@@ -26,18 +23,20 @@ RowTest Test(CheckedRows rows, const CheckSettings& settings) {
         if (words.size() != 1) {
             return std::nullopt;
         }
-        for (const SourceRow* other : (*byCode)[row.code]) {
-            if (!settings.groups.SameGroup(other->make, row.make)) {
-                continue;
+        const SourceRow* other = byCode->First(row.code, [&](const SourceRow& other) {
+            if (!settings.groups.SameGroup(other.make, row.make)) {
+                return false;
             }
-            const LooseWords fuller = LooseWordsOf(other->text);
-            if (fuller.size() > 1 && std::find(fuller.begin(), fuller.end(), words[0]) != fuller.end()) {
-                return RowFinding("one word, where " + other->make + " at " +
-                                      settings.inputNames[other->input] + ":" +
-                                      std::to_string(other->line) + " gives " +
-                                      QuotedForMessage(other->text) + ": " + QuotedForMessage(row.text),
-                                  std::string(text));
-            }
+            const LooseWords fuller = LooseWordsOf(other.text);
+            return fuller.size() > 1 &&
+                   std::find(fuller.begin(), fuller.end(), words[0]) != fuller.end();
+        });
+        if (other != nullptr) {
+            return RowFinding("one word, where " + other->make + " at " +
+                                  settings.inputNames[other->input] + ":" +
+                                  std::to_string(other->line) + " gives " +
+                                  QuotedForMessage(other->text) + ": " + QuotedForMessage(row.text),
+                              std::string(text));
         }
         return std::nullopt;
     };

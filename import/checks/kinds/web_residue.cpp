@@ -13,10 +13,25 @@ constexpr std::array<std::string_view, 5> kLinkWords = {"http:", "https:", "www.
 
 // The residue, or empty.
 std::string_view Residue(std::string_view text) {
-    const std::string lowered = LowerCased(text);
-    for (const std::string_view words : kLinkWords) {
-        if (const auto at = lowered.find(words); at != std::string::npos) {
-            return text.substr(at, words.size());
+    // Where each link's words first stand, case aside: the text read once.
+    std::array<std::size_t, kLinkWords.size()> first;
+    first.fill(std::string_view::npos);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char lower = static_cast<char>(text[at] | 0x20);
+        if (lower != 'h' && lower != 'w' && lower != 'm' && lower != 'c') {
+            continue;  // no link's words begin otherwise
+        }
+        for (std::size_t k = 0; k < kLinkWords.size(); ++k) {
+            const std::string_view words = kLinkWords[k];
+            if (lower == words[0] && first[k] == std::string_view::npos &&
+                SameCaseAside(text.substr(at, words.size()), words)) {
+                first[k] = at;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < kLinkWords.size(); ++k) {
+        if (first[k] != std::string_view::npos) {
+            return text.substr(first[k], kLinkWords[k].size());
         }
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -24,8 +39,9 @@ std::string_view Residue(std::string_view text) {
         if (c != '<' && c != '>' && c != '&') {
             continue;
         }
-        const bool before = i > 0 && (IsAsciiLetter(text[i - 1]) || text[i - 1] == '/');
-        const bool after = i + 1 < text.size() && (IsAsciiLetter(text[i + 1]) || text[i + 1] == '/');
+        const auto partOfATag = [](char c) { return IsAsciiLetter(c) || c == '/'; };
+        const bool before = i > 0 && partOfATag(text[i - 1]);
+        const bool after = i + 1 < text.size() && partOfATag(text[i + 1]);
         if ((c == '<' && after) || (c == '>' && before)) {
             // From the tag's "<" or "/" within the word, for an end like "/td>".
             const std::size_t word = text.find_last_of(' ', i) + 1;

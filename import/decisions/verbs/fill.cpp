@@ -1,6 +1,7 @@
 // fill: a sibling's shown row is the last kept row of its code; a brand with
-// no rows at all is not made. A block's verdict is made once for a brand and a
-// sibling (BlockVerdicts), and each refusal is noted for --explain.
+// no rows at all is not made. The members and codes are numbered once
+// (MemberRows), a block's verdict is made once for a brand and a sibling
+// (BlockVerdicts), and each refusal is noted for --explain.
 
 #include "import/checks/catch_alls.h"
 #include "import/decisions/decision_verb.h"
@@ -9,42 +10,51 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <set>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kBlockLength = 4;
 constexpr std::size_t kDifferingCodesToRefuse = 2;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-using Shown = std::map<std::string, std::size_t>;  // code: the row the window shows
-using Texts = std::map<std::string, std::vector<std::size_t>>;  // code: every row of it
+// The rows a fill reads, by member of the group and code: the codes of the
+// scope's rows in order, each a number.
+struct MemberRows {
+    std::vector<std::string_view> codes;  // sorted
+    std::vector<std::size_t> blockEnd;    // where each code's block ends among them
+    // By member, then code: the row the window shows, and every row of it.
+    std::vector<std::vector<std::size_t>> shown;
+    std::vector<std::vector<std::vector<std::size_t>>> texts;
+};
 
 // The codes of a block where a brand's own rows and a sibling's differ, when
 // they differ so (none alike); empty when the sibling may fill the block.
 class BlockVerdicts {
 public:
-    BlockVerdicts(const std::vector<SourceRow>& rows, const CatchAlls& catchAlls,
-                  const CheckSettings& settings)
-        : rows_(rows), catchAlls_(catchAlls), settings_(settings) {}
+    BlockVerdicts(const std::vector<SourceRow>& rows, const MemberRows& members,
+                  const CatchAlls& catchAlls, const CheckSettings& settings)
+        : rows_(rows), members_(members), catchAlls_(catchAlls), settings_(settings) {}
 
-    const std::vector<std::string>& Differing(const std::string& brand, const Texts& own,
-                                              const std::string& sibling, const Texts& theirs,
-                                              const std::string& block) {
-        const auto key = std::tie(brand, sibling, block);
+    // The block that begins at code number `block`.
+    const std::vector<std::string>& Differing(std::size_t brand, std::size_t sibling,
+                                              std::size_t block) {
+        const auto key = std::tuple(brand, sibling, block);
         if (const auto found = verdicts_.find(key); found != verdicts_.end()) {
             return found->second;
         }
         std::vector<std::string> differing;
         bool alike = false;
-        for (auto it = own.lower_bound(block); it != own.end() && it->first.starts_with(block);
-             ++it) {
-            const auto other = theirs.find(it->first);
-            if (other == theirs.end()) {
+        for (std::size_t code = block; code < members_.blockEnd[block]; ++code) {
+            const std::vector<std::size_t>& own = members_.texts[brand][code];
+            const std::vector<std::size_t>& theirs = members_.texts[sibling][code];
+            if (own.empty() || theirs.empty()) {
                 continue;
             }
-            const std::vector<std::size_t> mine = Specific(it->second);
-            const std::vector<std::size_t> yours = Specific(other->second);
+            const std::vector<std::size_t> mine = Specific(own);
+            const std::vector<std::size_t> yours = Specific(theirs);
             if (mine.empty() || yours.empty()) {
                 continue;
             }
@@ -56,13 +66,12 @@ public:
                 alike = true;
                 break;
             }
-            differing.push_back(it->first);
+            differing.emplace_back(members_.codes[code]);
         }
         if (alike || differing.size() < kDifferingCodesToRefuse) {
             differing.clear();
         }
-        return verdicts_.emplace(std::tuple{brand, sibling, block}, std::move(differing))
-            .first->second;
+        return verdicts_.emplace(key, std::move(differing)).first->second;
     }
 
 private:
@@ -75,10 +84,10 @@ private:
     }
 
     const std::vector<SourceRow>& rows_;
+    const MemberRows& members_;
     const CatchAlls& catchAlls_;
     const CheckSettings& settings_;
-    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>,
-             std::less<>>
+    std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::vector<std::string>>
         verdicts_;
 };
 
@@ -92,68 +101,110 @@ std::string Listed(const std::vector<std::string>& codes) {
 
 void Apply(Decision& decision, DecisionRows& decided) {
     const BrandGroup& group = *decided.Settings().groups.Named(*decision.group);
-    const std::set<std::string> members(group.members.begin(), group.members.end());
     const std::vector<SourceRow>& rows = decided.Rows();
-
-    std::map<std::string, std::set<std::string>> own;  // brand: every code it has a row for
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!decided.IsLeftOut(i) && members.contains(rows[i].make)) {
-            own[rows[i].make].insert(rows[i].code);
-        }
+    // Each member by number: its first place in the group's list.
+    std::unordered_map<std::string_view, std::size_t> memberOf;
+    std::vector<std::size_t> member;  // of each place in the list
+    for (const std::string& name : group.members) {
+        member.push_back(memberOf.emplace(name, memberOf.size()).first->second);
     }
-    // Each sibling's shown row of each code and all its rows, and every such
-    // code.
-    std::map<std::string, Shown> shown;
-    std::map<std::string, Texts> texts;
-    std::set<std::string> codes;
+    const std::size_t count = memberOf.size();
+    const auto memberOfRow = [&](const SourceRow& row) {
+        const auto found = memberOf.find(row.make);
+        return found == memberOf.end() ? kNone : found->second;
+    };
+
+    // The scope's rows of the members that the window can look up, and
+    // their codes.
+    std::vector<std::pair<std::size_t, std::size_t>> scoped;  // member, row
+    std::unordered_map<std::string_view, std::size_t> codeOf;
     decided.ForEachKept(decision, [&](SourceRow& row, std::size_t i) {
-        if (members.contains(row.make) && row.windowCanLookUp) {
-            shown[row.make][row.code] = i;
-            texts[row.make][row.code].push_back(i);
-            codes.insert(row.code);
+        const std::size_t m = memberOfRow(row);
+        if (m != kNone && row.windowCanLookUp) {
+            scoped.emplace_back(m, i);
+            codeOf.emplace(row.code, 0);
         }
     });
+    MemberRows members;
+    for (const auto& [code, number] : codeOf) {
+        members.codes.push_back(code);
+    }
+    std::sort(members.codes.begin(), members.codes.end());
+    for (std::size_t c = 0; c < members.codes.size(); ++c) {
+        codeOf[members.codes[c]] = c;
+    }
+    members.blockEnd.resize(members.codes.size());
+    for (std::size_t c = members.codes.size(); c-- > 0;) {
+        const std::string_view block = members.codes[c].substr(0, kBlockLength);
+        const bool sameAsNext =
+            c + 1 < members.codes.size() && members.codes[c + 1].starts_with(block);
+        members.blockEnd[c] = sameAsNext ? members.blockEnd[c + 1] : c + 1;
+    }
+    members.shown.assign(count, std::vector<std::size_t>(members.codes.size(), kNone));
+    members.texts.assign(count, std::vector<std::vector<std::size_t>>(members.codes.size()));
+    for (const auto& [m, i] : scoped) {
+        const std::size_t c = codeOf[rows[i].code];
+        members.shown[m][c] = i;
+        members.texts[m][c].push_back(i);
+    }
+    // Where a brand has a row of its own: any row kept, of any code.
+    std::vector<char> hasRows(count, 0);
+    std::vector<std::vector<char>> own(count, std::vector<char>(members.codes.size(), 0));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t m = decided.IsLeftOut(i) ? kNone : memberOfRow(rows[i]);
+        if (m == kNone) {
+            continue;
+        }
+        hasRows[m] = 1;
+        if (const auto code = codeOf.find(rows[i].code); code != codeOf.end()) {
+            own[m][code->second] = 1;
+        }
+    }
 
     // A catch-all is one among its make's rows: the members' are enough.
     std::vector<const SourceRow*> membersRows;
     for (const SourceRow* row : decided.Kept()) {
-        if (members.contains(row->make)) {
+        if (memberOfRow(*row) != kNone) {
             membersRows.push_back(row);
         }
     }
     const CatchAlls catchAlls(membersRows);
-    BlockVerdicts verdicts(rows, catchAlls, decided.Settings());
+    BlockVerdicts verdicts(rows, members, catchAlls, decided.Settings());
     std::vector<SourceRow> made;
-    for (const std::string& brand : group.members) {
-        if (!own.contains(brand)) {
+    for (std::size_t place = 0; place < group.members.size(); ++place) {
+        const std::string& brand = group.members[place];
+        const std::size_t b = member[place];
+        if (hasRows[b] == 0) {
             continue;
         }
-        for (const std::string& code : codes) {
-            if (own[brand].contains(code)) {
+        std::size_t block = 0;  // where the code's block begins
+        for (std::size_t c = 0; c < members.codes.size(); ++c) {
+            block = c > 0 && members.blockEnd[c - 1] == members.blockEnd[c] ? block : c;
+            if (own[b][c] != 0) {
                 continue;
             }
-            const std::string block = code.substr(0, kBlockLength);
+            const std::string code(members.codes[c]);
             const SourceRow* first = nullptr;
             std::vector<const SourceRow*> refused;
             bool siblingsDiffer = false;
-            for (const std::string& sibling : group.members) {
-                const auto found = shown[sibling].find(code);
-                if (sibling == brand || found == shown[sibling].end()) {
+            for (std::size_t other = 0; other < group.members.size(); ++other) {
+                const std::size_t s = member[other];
+                if (group.members[other] == brand || members.shown[s][c] == kNone) {
                     continue;
                 }
-                const SourceRow& row = rows[found->second];
+                const SourceRow& row = rows[members.shown[s][c]];
                 if (first == nullptr) {
-                    const std::vector<std::string>& differing =
-                        verdicts.Differing(brand, texts[brand], sibling, texts[sibling], block);
+                    const std::vector<std::string>& differing = verdicts.Differing(b, s, block);
                     std::string why;
                     if (!differing.empty()) {
-                        why = "in " + block + "_, " + brand + "'s own rows and " + sibling +
-                              "'s differ on " + Listed(differing) + " and agree on none";
+                        why = "in " + code.substr(0, kBlockLength) + "_, " + brand +
+                              "'s own rows and " + group.members[other] + "'s differ on " +
+                              Listed(differing) + " and agree on none";
                     } else if (const auto same = std::find_if(
                                    refused.begin(), refused.end(),
-                                   [&](const SourceRow* other) {
-                                       return decided.Settings().NearlyTheSameText(row.text,
-                                                                                   other->text);
+                                   [&](const SourceRow* refusedRow) {
+                                       return decided.Settings().NearlyTheSameText(
+                                           row.text, refusedRow->text);
                                    });
                                same != refused.end()) {
                         why = "its text is nearly the one refused, " + decided.Place(**same) + "'s";

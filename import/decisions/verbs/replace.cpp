@@ -2,13 +2,19 @@
 
 #include "import/decisions/decision_verb.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 void Apply(Decision& decision, DecisionRows& rows) {
     const std::string& part = decision.text;
     const std::string& with = *decision.with;
+    // Searched for in every row of the scope: a searcher that skips ahead.
+    const std::boyer_moore_horspool_searcher searcher(part.begin(), part.end());
     const auto holdsPart = [&](const SourceRow& row) {
-        return row.text.find(part) != std::string::npos;
+        return row.text.size() >= part.size() &&
+               std::search(row.text.begin(), row.text.end(), searcher) != row.text.end();
     };
     rows.ForEachKept(decision, holdsPart, [&](SourceRow& row, std::size_t) {
         std::size_t at = row.text.find(part);
