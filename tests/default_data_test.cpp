@@ -698,6 +698,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EndingColonMended", "Infiniti", "P1065", "PCM Backup Circuit Malfunction"},
         AnswerCase{"CutOffGivesWayToASibling", "Buick", "P1694", "Tachometer Circuit High Voltage"},
         AnswerCase{"CutOffLeftOut", "Chrysler", "P1107", ""},
+        // The text gives the cut word whole earlier on: only the end is mended.
+        AnswerCase{"CutOffEndMendedWhole", "Citroen", "U2000",
+                   "Fault in synchronisation of the main controlled triggering request received "
+                   "by the CAN (BSI ECU) and the wire command for controlled triggering"},
+        AnswerCase{"ShorterCutOffEndMendedWhole", "Peugeot", "U2109",
+                   "Fault in synchronisation of the partial controlled triggering request "
+                   "received by the CAN (BSI ECU) and the wire command for controlled triggering"},
         AnswerCase{"PageNumberLeftOut", "Dodge", "P1809", ""},
         AnswerCase{"OtherCodeCut", "Peugeot", "P1703",
                    "Fault in the accelerator pedal position information transmitted by the "
