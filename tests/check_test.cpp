@@ -133,6 +133,17 @@ const std::string kRunRows =
     "Citroen,P1799,Electrical faultof the sensor\n"
     "Honda,P1882,A/T Inhibitor Solenoid\n";
 
+// A joined word that a few rows have (four) is found; one that seven rows
+// have is taken for a word of the data.
+const std::string kJoinedInFewRows =
+    kHeader +
+    Lines(20, [](int i) { return "Citroen,P10" + std::to_string(10 + i) + ",Fault " +
+                                 std::to_string(i) + " circuit to earth of the pump"; }) +
+    Lines(4, [](int i) { return "Citroen,P11" + std::to_string(10 + i) + ",Short circuitto earth " +
+                                std::to_string(i); }) +
+    Lines(7, [](int i) { return "Citroen,P12" + std::to_string(10 + i) + ",Open circuitof pump " +
+                                std::to_string(i); });
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckTest,
     testing::Values(
@@ -422,6 +433,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "the sensor\"\n"
                   "in.csv:49: Honda P1882: words run together, \"Inhibitor\": \"A/T Inhibitor "
                   "Solenoid\"\n"},
+        CheckCase{"RunTogetherInAFewRows",
+                  {{"in.csv", kJoinedInFewRows}},
+                  {"in.csv"},
+                  "in.csv:22: Citroen P1110: words run together, \"circuitto\": \"Short "
+                  "circuitto earth 0\"\n"
+                  "in.csv:23: Citroen P1111: words run together, \"circuitto\": \"Short "
+                  "circuitto earth 1\"\n"
+                  "in.csv:24: Citroen P1112: words run together, \"circuitto\": \"Short "
+                  "circuitto earth 2\"\n"
+                  "in.csv:25: Citroen P1113: words run together, \"circuitto\": \"Short "
+                  "circuitto earth 3\"\n"},
         CheckCase{"RunTogetherMendedAndAWordAccepted",
                   {{"in.csv", kRunRows},
                    {"decisions.txt",
