@@ -663,8 +663,8 @@ TEST_F(DefaultData, EveryAnswerIsATextASourceRowOrASiblingGives) {
     EXPECT_GT(answers, 400000u);
 }
 
-// The issue's cases of the second pass over the data, each as the window
-// now answers it: another group's near copy, term, a fill against the brand's
+// The cases of the second pass over the data, each as the window now
+// answers it: another group's near copy, term, a fill against the brand's
 // own list, a broken text, Other's rows.
 struct AnswerCase {
     const char* name;
@@ -797,7 +797,7 @@ TEST_F(DefaultData, NoAnswerIsABrokenText) {
 }
 
 // Chrysler's brands answer no GM text (loosely the same as a GM brand's row)
-// that only the lists of GM's filed under Chrysler give: the issue that made
+// that only the lists of GM's filed under Chrysler give: the fault that made
 // the loose comparison, 271 answers of GM's wording under Chrysler's brands.
 TEST_F(DefaultData, NoChryslerBrandAnswersGMsWording) {
     const BrandGroup& chrysler = *groups_->Named("Chrysler");
