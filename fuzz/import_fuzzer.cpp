@@ -10,13 +10,22 @@
 //   bit 4     OUTPUT exists before the import
 //   bit 5     --force
 //   bit 6     --layout flat, otherwise compact
+//   bit 7     --check, then --explain for a few pairs, instead of the import,
+//             with the groups and decisions of kGroups and kDecisions: every
+//             kind of finding and every verb over the input
 //
 // Checked after each import: only ImportError escapes; its message names an
 // input and a line that input has (or the input that is empty, the --generic
 // name, OUTPUT that exists without --force); a failure leaves the folder as
 // it was; a success adds OUTPUT and nothing else, and OUTPUT holds exactly
-// the rows and manufacturers the summary counts.
+// the rows and manufacturers the summary counts. After --check and
+// --explain: the same of what escapes; the folder is as it was; each line
+// --check prints names an input and a line it has, or a line of the
+// decisions, and there are as many as it counts; a second --check prints the
+// same; --explain tells the pair and an answer.
 
+#include "import/commands/check_command.h"
+#include "import/commands/explain_command.h"
 #include "import/commands/import_command.h"
 #include "import/common/import_error.h"
 #include "import/common/import_progress.h"
@@ -31,13 +40,43 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Groups with terms, and decisions of every verb, for --check and --explain.
+constexpr std::string_view kGroups =
+    "GM: Chevrolet, GM, Buick -- one maker\n"
+    "Chrysler: Dodge, Chrysler, Jeep -- one maker\n"
+    "Ford: Ford, Lincoln -- one maker\n"
+    "terms GM: theft deterrent, TAC -- GM's systems\n"
+    "terms Chrysler: SKIM -- Chrysler's immobilizer\n";
+constexpr std::string_view kDecisions =
+    "squeeze-spaces * -- blanks inside\n"
+    "prefix input1.csv if=lower-case text=P -- a lost P\n"
+    "replace * if=ocr-letters of=H02 text=H02 with=HO2 -- a zero for an O\n"
+    "replace * text=faultof with=\"fault of\" -- a blank lost\n"
+    "replace * if=ending-colon text=\":\" with=\"\" -- an ending colon\n"
+    "copy-of input1.csv make=Dodge group=Ford -- Ford's list\n"
+    "leave-out * make=Chrysler if=other-group of=GM -- GM's list\n"
+    "leave-out * if=maker-term of=GM -- GM's term\n"
+    "leave-out * if=doubled-word -- a word twice\n"
+    "leave-out input2.csv:2-9 if=run-together -- words run together\n"
+    "prefer-specific * -- a specific text over a catch-all\n"
+    "give * make=Family to=Chrysler,Dodge -- one family\n"
+    "fill * group=Chrysler -- one list\n"
+    "fill * group=GM -- one list\n"
+    "accept * if=cut-off of=Corrupt -- a word\n"
+    "accept * make=Jeep if=other-group of=GM -- a share\n";
+// The pairs --explain tells: a fill refused, a fill, a family's row given.
+constexpr std::pair<std::string_view, std::string_view> kPairs[] = {
+    {"Chrysler", "P1030"}, {"Buick", "P1694"}, {"Chrysler", "P1391"}};
 
 // Where the --generic name ends; a name on a command line holds no NUL.
 constexpr std::string_view kNameEnds("\n\0", 2);
@@ -117,6 +156,81 @@ void CheckSummary(const ImportSummary& summary, const fs::path& output) {
             "OUTPUT lists the manufacturers the summary counts");
 }
 
+// Each line "<file>:<line>: ..." with a line that an input or the decisions
+// file has.
+void CheckReports(std::string_view printed, std::uint64_t reported,
+                  const std::vector<Input>& inputs, const Input& decisions) {
+    std::uint64_t lines = 0;
+    while (!printed.empty()) {
+        const std::size_t end = printed.find('\n');
+        Require(end != std::string_view::npos, "each report ends its line");
+        const std::string_view report = printed.substr(0, end);
+        printed.remove_prefix(end + 1);
+        ++lines;
+        bool named = false;
+        std::vector<Input> files = inputs;
+        files.push_back(decisions);
+        for (const Input& file : files) {
+            if (!report.starts_with(file.name + ":")) {
+                continue;
+            }
+            const std::string_view rest = report.substr(file.name.size() + 1);
+            std::size_t line = 0;
+            const auto [at, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
+            const std::string_view after = rest.substr(static_cast<std::size_t>(at - rest.data()));
+            named = named || (error == std::errc() && after.starts_with(": ") && line >= 1 &&
+                              line <= LineCount(file.bytes));
+        }
+        Require(named, "a report names an input or the decisions and a line it has: " +
+                           std::string(report));
+    }
+    Require(lines == reported, "--check prints as many reports as it counts");
+}
+
+// --check twice, then --explain: writes nothing, reports places that exist.
+void CheckAndExplain(ImportOptions& options, const ScratchFolder& folder,
+                     const std::vector<Input>& inputs) {
+    const Input groups{(folder.Path() / "groups.txt").string(), kGroups};
+    const Input decisions{(folder.Path() / "decisions.txt").string(), kDecisions};
+    WriteFile(groups.name, groups.bytes);
+    WriteFile(decisions.name, decisions.bytes);
+    options.groups = groups.name;
+    options.decisions = decisions.name;
+    const FolderContents before = ContentsOf(folder.Path());
+
+    std::ostringstream printed;
+    std::uint64_t reported = 0;
+    try {
+        reported = Check(options, printed);
+    } catch (const ImportError& error) {
+        Require(NamesAPlaceThatExists(error.what(), inputs, options, false),
+                std::string("the message names an input and a line it has: ") + error.what());
+        Require(ContentsOf(folder.Path()) == before, "a failed check leaves the folder as it was");
+        return;
+    } catch (const std::exception& error) {
+        Require(false, std::string("only ImportError escapes --check, not: ") + error.what());
+    }
+    Require(ContentsOf(folder.Path()) == before, "--check writes nothing");
+    CheckReports(printed.str(), reported, inputs, decisions);
+    std::ostringstream again;
+    Require(Check(options, again) == reported && again.str() == printed.str(),
+            "a second --check prints the same");
+
+    for (const auto& [make, code] : kPairs) {
+        std::ostringstream told;
+        try {
+            Explain(options, make, code, told);
+        } catch (const std::exception& error) {
+            Require(false, std::string("--explain fails where --check did not: ") + error.what());
+        }
+        const std::string text = told.str();
+        Require(text.starts_with(std::string(make) + " " + std::string(code) + "\nRows:\n") &&
+                    text.find("\nAnswer:\n  ") != std::string::npos,
+                "--explain tells the pair and an answer");
+    }
+    Require(ContentsOf(folder.Path()) == before, "--explain writes nothing");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -160,6 +274,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Input& input : inputs) {
         WriteFile(input.name, input.bytes);
         options.inputs.push_back(input.name);
+    }
+    if ((flags & 128) != 0) {
+        CheckAndExplain(options, folder, inputs);
+        return 0;
     }
     if (outputExisted) {
         WriteFile(options.output, "an earlier OUTPUT");

@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Options byte of the importer's inputs.
 COMMA, SEMICOLON, TAB = 1, 2, 3
-TWO_INPUTS, GENERIC, OUTPUT_EXISTS, FORCE, FLAT = 4, 8, 16, 32, 64
+TWO_INPUTS, GENERIC, OUTPUT_EXISTS, FORCE, FLAT, CHECK = 4, 8, 16, 32, 64, 128
 
 # Flags byte of the reader's inputs.
 WAL, SHM, JOURNAL = 1, 2, 4
@@ -80,7 +80,45 @@ def import_seeds():
         "empty": bytes([0]),
         "only-line-ends": bytes([TWO_INPUTS]) + b"Bus,ErrId,ErrInfo\n\f\r\n\r\n",
         "header-only": bytes([0]) + b"Bus,ErrId,ErrInfo",
+        # --check and --explain with the target's groups and decisions.
+        "check": bytes([CHECK]) + CHECKED_ROWS,
+        "check-two-inputs": bytes([CHECK | TWO_INPUTS]) + CHECKED_ROWS + b"\f" + BROKEN_ROWS,
+        "check-generic": bytes([CHECK | GENERIC])
+        + b"Generic\nBus,ErrId,ErrInfo\nGeneric,P1030,Ignition Coil Circuit\n"
+        + b"Generic,P0D74,Module InternalTemperature Sensor\nDodge,P1031,Other text\n"
+        + b"Chrysler,P1031,Own text\nChrysler,P1032,Own too\nDodge,P1032,Other too\n",
+        "check-unreadable": bytes([CHECK]) + b'Bus,ErrId,ErrInfo\nFord,P0100,"never ends\n',
     }
+
+
+# Rows for --check that each kind of finding and each decision has a row of.
+CHECKED_ROWS = (
+    b"Bus,ErrId,ErrInfo\n"
+    b"Chevrolet,P1137,HO2S Bank 1 Sensor 2 Lean Or Low Voltage\n"
+    b"Chrysler,P1137,HO2S Bank 1 Sensor 2 Lean System or Low Voltage\n"
+    b"Dodge,P1030,Ignition coil 2 secondary circuit low\n"
+    b"Chrysler,P1031,Own text one\nChrysler,P1032,Own text two\n"
+    b"Dodge,P1031,Other text one\nDodge,P1032,Other text two\n"
+    b"Dodge,P1600,Theft Deterrent Fuel Enable\n"
+    b"Ford,P1000,H02S Heater Circuit\n"
+    b"Jeep,P1690,SKIM no response:\n"
+    b"Family,P1391,Intermittent Loss of CMP or CKP\n"
+    b"Buick,P1694,Tachometer Circuit High Voltag\n"
+    b"Chevrolet,P1694,Tachometer Circuit High Voltage\n"
+    b"Ford,U1000,Circuit Circuit fault\n"
+    b"Ford,P1400,Electrical faultof the sensor\n"
+    b"Ford,P1401,ost a leading letter\n"
+)
+BROKEN_ROWS = (
+    b"Bus,ErrId,ErrInfo\n"
+    b"Chrysler,P1260,Last Test Failed SCC ENTER:More Info.\n"
+    b"Dodge,P1809,Transmission 4-Wheel Drive Low Indicator Open 42\n"
+    b"Jeep,P1809,Transmission 4-Wheel Drive Low Indicator Open\n"
+    b"Citroen,P1703,Value received incorrect906 P1727 Fault\n"
+    b"Toyota,P1633,ECM\nLexus,P1633,ECM Malfunction\n"
+    b"BMW,P3401,Cylinder 1 Deactivation/lntake Valve\n"
+    b"Generic,P1682,P1684\n"
+)
 
 
 def make_database(path, sql, *, page_size=1024, wal=False):

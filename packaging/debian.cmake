@@ -15,7 +15,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "code: pick the manufacturer, type a code that begins with P or U, and read"
   "the definition. The definitions come from the SQLite file bus.db beside the"
   "program, in ${program_folder}. The package puts its default there, made"
-  "from three open data sets: 14,537 codes for 43 manufacturers, the generic"
+  "from three open data sets: 14,536 codes for 42 manufacturers, the generic"
   "codes under every manufacturer. An upgrade brings new data to a bus.db that"
   "is still as it came, and never replaces one that the user changed. The data"
   "sets come along, in /usr/share/vantrel, to make bus.db anew from them.")

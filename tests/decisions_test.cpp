@@ -27,6 +27,7 @@ struct DecisionCase {
     std::vector<CodeRow> expected;  // in input order
     std::map<std::string, std::uint64_t> counts{};  // summary label -> number
     std::string groups{};  // a groups file's text, for --groups; none when empty
+    std::string c{};       // a third input, c.csv, read after the others; none when empty
 };
 
 // Two inputs: a.csv, then b.csv.
@@ -60,6 +61,10 @@ TEST_P(DecisionTest, ImportsTheRowsAsDecided) {
     }
     arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
     arguments.insert(arguments.end(), {"bus.db", "a.csv", "b.csv"});
+    if (!GetParam().c.empty()) {
+        WriteBytes(folder / "c.csv", GetParam().c);
+        arguments.push_back("c.csv");
+    }
     const ProgramRun run = RunProgram(arguments, {.workingFolder = folder.path()});
 
     ASSERT_EQ(run.status, 0) << run.error;
@@ -182,6 +187,55 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"rows filled from a sibling", 7}, {"fills the sibling order decided", 1}},
                      "One: Chrysler, Dodge / Chrysler / Jeep, Audi -- planted\n"
                      "Honda: Acura, Honda -- one maker\n"},
+        DecisionCase{"ReplaceAPartAndAWholeText",
+                     "replace b.csv make=Audi text=ower with=Power -- a lost P\n"
+                     "replace a.csv:6 text=\"Engine Is Cold Too Long\" with=\"Engine Cold Too Long\" "
+                     "-- one row's whole text\n"
+                     "replace * text=\" too long\" with=\"\" -- a part taken away\n",
+                     {},
+                     With(With(With(kAsTheyCome, 3, {"Chrysler", "P1281", "Engine Cold Too Long"}), 5,
+                               {"Audi", "P1600", "Power Supply  (B+)"}),
+                          6, {"Dodge / Chrysler / Jeep", "P1281", "Engine is cold"}),
+                     {{"texts mended", 3}}},
+        // The family's text is another group's for Chrysler's row, and the
+        // other way round; of= takes only the findings about the group named.
+        DecisionCase{"LeaveOutTheFindingsAboutOneGroup",
+                     "leave-out a.csv if=other-group of=Two -- the family's text\n"
+                     "leave-out b.csv if=other-group of=Three -- no such share\n",
+                     {},
+                     Without(kAsTheyCome, 3),
+                     {{"rows left out", 1}},
+                     "One: Chrysler -- planted\nTwo: Dodge / Chrysler / Jeep -- planted\n"},
+        // Chrysler's own P1031 and P1032 differ from Dodge's, so Dodge's
+        // P1030 fills no Chrysler: Jeep's does; Jeep, whose one code of the
+        // block differs, takes Dodge's.
+        DecisionCase{"FillRefusesASiblingWhoseBlockDiffers",
+                     "fill c.csv group=Chrysler -- one list\n",
+                     {},
+                     [] {
+                         std::vector<CodeRow> rows = kAsTheyCome;
+                         rows.insert(rows.end(),
+                                     {{"Dodge", "P1030", "Ignition coil 2 secondary circuit low"},
+                                      {"Dodge", "P1031", "Ignition coil 3 secondary circuit low"},
+                                      {"Dodge", "P1032", "Ignition coil 4 secondary circuit low"},
+                                      {"Jeep", "P1030", "Intake Manifold Tuning Valve Stuck"},
+                                      {"Chrysler", "P1031", "Variable Valve Timing Solenoid Low"},
+                                      {"Chrysler", "P1032", "Variable Valve Timing Solenoid High"},
+                                      {"Chrysler", "P1030", "Intake Manifold Tuning Valve Stuck"},
+                                      {"Jeep", "P1031", "Ignition coil 3 secondary circuit low"},
+                                      {"Jeep", "P1032", "Ignition coil 4 secondary circuit low"}});
+                         return rows;
+                     }(),
+                     {{"rows filled from a sibling", 3},
+                      {"fills the sibling order decided", 2},
+                      {"fills refused: own rows differ", 1}},
+                     "Chrysler: Dodge, Jeep, Chrysler -- one maker\n",
+                     kHeader + "Dodge,P1030,Ignition coil 2 secondary circuit low\n"s +
+                         "Dodge,P1031,Ignition coil 3 secondary circuit low\n"
+                         "Dodge,P1032,Ignition coil 4 secondary circuit low\n"
+                         "Jeep,P1030,Intake Manifold Tuning Valve Stuck\n"
+                         "Chrysler,P1031,Variable Valve Timing Solenoid Low\n"
+                         "Chrysler,P1032,Variable Valve Timing Solenoid High\n"},
         DecisionCase{"AcceptChangesNothing",
                      "accept * if=conflict -- the later row shows\n",
                      {},
@@ -233,8 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LinesBackwards", "leave-out a.csv:9-3 -- why\n", "1: no such line: 9-3"},
         RefusedCase{"UnknownVerb", "drop a.csv -- why\n", "1: no such verb: drop"},
         RefusedCase{"UnknownWord", "leave-out a.csv maker=Audi -- why\n",
-                    "1: not a word a decision takes: maker=Audi (make=, if=, text=, to= or "
-                    "group=)"},
+                    "1: not a word a decision takes: maker=Audi (make=, if=, of=, text=, with=, to= "
+                    "or group=)"},
+        RefusedCase{"OfWithoutIf", "leave-out a.csv of=GM -- why\n",
+                    "1: of= says what a finding of if= is about: it goes with if="},
+        RefusedCase{"ReplaceWithoutWith", "replace a.csv text=lntake -- why\n",
+                    "1: replace takes text= and with="},
+        RefusedCase{"CopyOfWithoutGroup", "copy-of a.csv make=Chrysler -- why\n",
+                    "1: copy-of takes make= and group="},
         RefusedCase{"UnknownFinding", "accept a.csv if=typo -- why\n", "1: no such finding: typo"},
         RefusedCase{"AcceptWithoutKind", "accept a.csv -- why\n",
                     "1: accept names the finding it accepts with if="},
@@ -268,6 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "1: a group's members are names, one between each two commas"},
         RefusedGroupsCase{"NameTwice", "GM: Chevrolet -- one\nGM: Buick -- two\n",
                           "2: the group GM is named on line 1 already"},
+        RefusedGroupsCase{"TermsWithoutReason", "terms Mazda: metering oil pump\n",
+                          "1: a group's terms end with -- and their reason"},
+        RefusedGroupsCase{"TermsWithoutName", "terms metering oil pump -- rotary\n",
+                          "1: a group's terms begin with its name and a colon: terms NAME: TERM, "
+                          "TERM, ..."},
+        RefusedGroupsCase{"EmptyTerm", "terms Mazda: split air, , port air -- rotary\n",
+                          "1: a group's terms are words, one between each two commas"},
+        RefusedGroupsCase{"TermsTwice", "terms Ford: KOER -- one\nterms Ford: KOEO -- two\n",
+                          "2: the terms of Ford are named on line 1 already"},
         RefusedGroupsCase{"MakeInTwoGroups",
                           "GM: Chevrolet, Saab -- one maker\nSaab: Saab -- its own\n",
                           "2: Saab is in the group GM already"}),

@@ -33,7 +33,12 @@ const std::string kA =
     "Dodge,P1398,Misfire Adaptive Numerator\n"                    // 9
     "Ford,P0420,Catalyst Bank 1\n"                                // 10
     "Ford,P0420,Catalyst System Efficiency Below Threshold Bank 1\n"  // 11
-    "Ford,B1318,Battery Voltage Low\n";                           // 12
+    "Ford,B1318,Battery Voltage Low\n"                            // 12
+    "Dodge,P1030,Ignition coil 2 secondary circuit low\n"         // 13
+    "Dodge,P1031,Ignition coil 3 secondary circuit low\n"         // 14
+    "Dodge,P1032,Ignition coil 4 secondary circuit low\n"         // 15
+    "Chrysler,P1031,Variable Valve Timing Solenoid Low\n"         // 16
+    "Chrysler,P1032,Variable Valve Timing Solenoid High\n";       // 17
 const std::string kGroups = "Chrysler: Dodge, Chrysler -- one maker\nGM: Buick -- one maker\n";
 const std::string kDecisions =
     "squeeze-spaces * -- one line\n"
@@ -82,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Answer:\n"
                     "  \"Intermittent Loss of CMP or CKP\"\n"
                     "    from a.csv:8, Dodge's row, filled by decisions.txt:3\n"},
+        // Chrysler's own P1031 and P1032 say otherwise than Dodge's: Dodge's
+        // list is another there, and no text is left for P1030.
+        ExplainCase{"AFillRefused",
+                    Explain("Chrysler", "P1030"),
+                    "Chrysler P1030\n"
+                    "Rows:\n"
+                    "  none\n"
+                    "Decisions:\n"
+                    "  decisions.txt:3: fill * group=Chrysler -- one list\n"
+                    "    refuses a.csv:13, Dodge's row: in P103_, Chrysler's own rows and Dodge's "
+                    "differ on P1031 and P1032 and agree on none\n"
+                    "Answer:\n"
+                    "  none: the window shows \"No Definition Available\"\n"},
         ExplainCase{"TheLastOfTwoRowsAndItsFinding",
                     Explain("Ford", "P0420"),
                     "Ford P0420\n"

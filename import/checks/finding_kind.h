@@ -12,13 +12,25 @@
 #include "import/checks/finding.h"
 #include "import/common/source_row.h"
 #include "import/groups/brand_groups.h"
+#include "import/text/loose_words.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+class WordCounts;
+
+// What kinds share of one set of rows, made when a kind first asks: the
+// search of all findings among the same rows makes it once.
+struct SharedOfRows {
+    std::shared_ptr<const WordCounts> wordCounts;
+};
 
 // What the kinds know besides the rows.
 struct CheckSettings {
@@ -26,15 +38,47 @@ struct CheckSettings {
     // The manufacturer of --generic: its rows serve every other one anyway.
     const std::optional<std::string>& generic;
     const BrandGroups& groups;  // of --groups; none without it
+    // The texts' loose words, kept from one decision to the next; none: made
+    // anew each time.
+    LooseWordsCache* looseWords = nullptr;
+    // Of the rows at hand, for every kind; none: each kind makes its own.
+    SharedOfRows* shared = nullptr;
+
+    const LooseWords& LooseWordsOfText(const std::string& text, LooseWords& made) const {
+        if (looseWords != nullptr) {
+            return looseWords->Of(text);
+        }
+        made = LooseWordsOf(text);
+        return made;
+    }
+    bool NearlyTheSameText(std::string_view a, std::string_view b) const {
+        return looseWords != nullptr ? looseWords->NearlyTheSameText(a, b)
+                                     : ::NearlyTheSameText(a, b);
+    }
 };
 
 // The rows a kind looks at, in the order read.
 using CheckedRows = std::span<const SourceRow* const>;
 
-// The test of one row: what a finding says of it after "MAKE CODE: ", or none
-// when the row has no such finding. Made once for the rows at hand (a
-// catch-all is one among the rows of its input and manufacturer).
-using RowTest = std::function<std::optional<std::string>(const SourceRow&)>;
+// What a test of one row finds: what the finding says after "MAKE CODE: ",
+// and what it is about (finding.h).
+struct RowFinding {
+    RowFinding(std::string what, std::vector<std::string> about = {})  // NOLINT: a bare text is one
+        : what(std::move(what)), about(std::move(about)) {}
+    RowFinding(std::string what, std::string about)
+        : what(std::move(what)), about{std::move(about)} {}
+    std::string what;
+    std::vector<std::string> about;
+
+    bool IsAbout(std::string_view name) const {
+        return std::find(about.begin(), about.end(), name) != about.end();
+    }
+};
+
+// The test of one row: what it finds, or none when the row has no such
+// finding. Made once for the rows at hand (a catch-all is one among the rows
+// of its input and manufacturer).
+using RowTest = std::function<std::optional<RowFinding>(const SourceRow&)>;
 
 struct FindingKind {
     std::string_view name;

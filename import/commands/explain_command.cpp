@@ -90,6 +90,13 @@ public:
                (made.filled ? "fills from " : "gives ") + Place(made) + ": " + Quoted(made.text));
     }
 
+    void Noted(std::size_t decision, std::string_view make, std::string_view code,
+               std::string_view what) override {
+        if (make == make_ && code == code_) {
+            Change(decision, std::string(what));
+        }
+    }
+
     // The findings on the pair's rows, as --check makes them, and what
     // answers each.
     void Decided(const std::vector<SourceRow>& rows) override {

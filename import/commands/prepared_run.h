@@ -22,9 +22,10 @@ struct PreparedRun {
     std::optional<Decisions> decisions;
     BrandGroups groups;  // none without --groups
     std::optional<std::string> generic;
+    mutable LooseWordsCache looseWords;  // for every check and decision of the run
 
     // What the checks and decisions know besides the rows.
-    CheckSettings Settings() const { return {inputNames, generic, groups}; }
+    CheckSettings Settings() const { return {inputNames, generic, groups, &looseWords}; }
 };
 
 // Throws ImportError.

@@ -21,4 +21,7 @@ struct SourceRow {
     // Made by a fill: the checks and the decisions pass it by, its sibling's
     // row having been checked and decided already.
     bool filled = false;
+    // Named by a copy-of decision as a copy of this group's list: no witness
+    // of whose text it is.
+    std::string copyOf = {};
 };

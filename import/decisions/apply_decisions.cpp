@@ -24,6 +24,7 @@ const Decision* AcceptFor(Decisions& decisions, const Finding& finding,
                           const std::vector<std::string>& scopeNames) {
     for (Decision& decision : decisions.list) {
         if (decision.verb->AnswersFindings() && decision.condition == finding.kind &&
+            (!decision.of || finding.IsAbout(*decision.of)) &&
             Scope(decision, scopeNames).Takes(finding.input, finding.line, finding.make)) {
             ++decision.uses;
             return &decision;

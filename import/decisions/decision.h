@@ -24,7 +24,10 @@ struct Decision {
     std::optional<std::pair<std::size_t, std::size_t>> lines;
     std::optional<std::string> make;
     const FindingKind* condition = nullptr;  // if=
+    // of=: with if=, only the findings about this (finding.h, about).
+    std::optional<std::string> of;
     std::string text;             // text=
+    std::optional<std::string> with;  // with=, which may be empty
     std::vector<std::string> to;  // to=
     std::optional<std::string> group;  // group=, a group of --groups
     std::string reason;

@@ -116,8 +116,12 @@ bool Has(const Decision& decision, DecisionWord word) {
         return decision.make.has_value();
     case DecisionWord::Condition:
         return decision.condition != nullptr;
+    case DecisionWord::Of:
+        return decision.of.has_value();
     case DecisionWord::Text:
         return !decision.text.empty();
+    case DecisionWord::With:
+        return decision.with.has_value();
     case DecisionWord::To:
         return !decision.to.empty();
     case DecisionWord::Group:
@@ -136,8 +140,12 @@ bool SetWord(Decision& decision, std::string_view key, const std::string& value,
         if (decision.condition == nullptr) {
             throw fail("no such finding: " + value);
         }
+    } else if (key == KeyOf(DecisionWord::Of)) {
+        decision.of = value;
     } else if (key == KeyOf(DecisionWord::Text)) {
         decision.text = value;
+    } else if (key == KeyOf(DecisionWord::With)) {
+        decision.with = value;
     } else if (key == KeyOf(DecisionWord::To)) {
         decision.to = Names(value);
     } else if (key == KeyOf(DecisionWord::Group)) {
@@ -195,6 +203,9 @@ Decision Parse(const std::string& fileName, std::size_t number, std::string_view
         }
     }
 
+    if (decision.of && decision.condition == nullptr) {
+        throw fail("of= says what a finding of if= is about: it goes with if=");
+    }
     const DecisionVerb& verb = *decision.verb;
     if (!verb.anyKind && decision.condition != nullptr && !decision.condition->TestsOneRow()) {
         throw fail(OnlySomeVerbsTakeTheKind());
@@ -221,8 +232,16 @@ Decisions ReadDecisions(const std::filesystem::path& file, const BrandGroups* gr
     ForEachEntry(file, decisions.name, [&](std::size_t number, std::string_view text) {
         decisions.list.push_back(Parse(decisions.name, number, text));
     });
+    // A decision's group= names a group of the groups file, or for some verbs
+    // a make that is in none.
     for (const Decision& decision : decisions.list) {
-        if (decision.group && (groups == nullptr || groups->Named(*decision.group) == nullptr)) {
+        if (!decision.group) {
+            continue;
+        }
+        const bool named = groups != nullptr && groups->Named(*decision.group) != nullptr;
+        const bool lone = decision.verb->groupMayBeALoneMake &&
+                          (groups == nullptr || groups->GroupOf(*decision.group) == nullptr);
+        if (!named && !lone) {
             throw ImportError(decisions.name + ":" + std::to_string(decision.line) +
                               ": no such group: " + *decision.group +
                               (groups ? "" : " (name the groups file with --groups)"));

@@ -13,6 +13,6 @@ std::vector<std::string> ScopeNames(const std::vector<std::string>& inputNames) 
 Scope::Scope(const Decision& decision, const std::vector<std::string>& scopeNames)
     : decision_(decision) {
     for (const std::string& name : scopeNames) {
-        inputs_.push_back(decision.file.empty() || decision.file == name);
+        inputs_.push_back(decision.file.empty() || decision.file == name ? 1 : 0);
     }
 }

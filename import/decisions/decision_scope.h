@@ -22,14 +22,16 @@ class Scope {
 public:
     Scope(const Decision& decision, const std::vector<std::string>& scopeNames);
     bool Takes(std::size_t input, std::size_t line, std::string_view make) const {
-        return inputs_[input] &&
+        return inputs_[input] != 0 &&
                (!decision_.lines ||
                 (decision_.lines->first <= line && line <= decision_.lines->second)) &&
                (!decision_.make || *decision_.make == make);
     }
     bool Takes(const SourceRow& row) const { return Takes(row.input, row.line, row.make); }
+    // Whether it takes rows of the input at all.
+    bool TakesInput(std::size_t input) const { return inputs_[input] != 0; }
 
 private:
     const Decision& decision_;
-    std::vector<bool> inputs_;
+    std::vector<char> inputs_;  // not 0: taken
 };

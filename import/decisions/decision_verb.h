@@ -14,7 +14,7 @@
 #include <vector>
 
 // The words a decision may hold after its scope.
-enum class DecisionWord { Make, Condition, Text, To, Group };
+enum class DecisionWord { Make, Condition, Of, Text, With, To, Group };
 
 struct DecisionVerb {
     std::string_view name;
@@ -28,6 +28,9 @@ struct DecisionVerb {
     // Whether if= may name every kind (answering findings does); otherwise only
     // the kinds of one row (finding_kind.h).
     bool anyKind = false;
+    // Whether its group= may name a make that stands alone, a group of its
+    // own; otherwise only a group of --groups.
+    bool groupMayBeALoneMake = false;
     // What it counts, under the summary's names, in order.
     std::vector<std::string_view> tallies = {};
     // How it changes the rows; none for a verb that changes no row but answers
@@ -44,11 +47,11 @@ std::span<const DecisionVerb* const> DecisionVerbs();
 const DecisionVerb* DecisionVerbNamed(std::string_view name);
 
 // Every word a decision may hold, as the file writes it before its value:
-// "make=", "if=", "text=", "to=", "group=".
+// "make=", "if=", "of=", "text=", "with=", "to=", "group=".
 std::string_view KeyOf(DecisionWord word);
-inline constexpr DecisionWord kDecisionWords[] = {DecisionWord::Make, DecisionWord::Condition,
-                                                  DecisionWord::Text, DecisionWord::To,
-                                                  DecisionWord::Group};
+inline constexpr DecisionWord kDecisionWords[] = {
+    DecisionWord::Make, DecisionWord::Condition, DecisionWord::Of,   DecisionWord::Text,
+    DecisionWord::With, DecisionWord::To,        DecisionWord::Group};
 
 // Every tally the verbs count, each once, in the order of the verbs.
 std::vector<std::string_view> DecisionTallyNames();

@@ -31,8 +31,12 @@ std::string_view KeyOf(DecisionWord word) {
         return "make=";
     case DecisionWord::Condition:
         return "if=";
+    case DecisionWord::Of:
+        return "of=";
     case DecisionWord::Text:
         return "text=";
+    case DecisionWord::With:
+        return "with=";
     case DecisionWord::To:
         return "to=";
     case DecisionWord::Group:

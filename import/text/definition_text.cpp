@@ -7,14 +7,24 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::size_t kMessageLength = 60;
 
-bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
 bool SqueezeSpaces(std::string& text) {
+    // Most texts have nothing to squeeze: blanks only as single spaces
+    // between other characters.
+    bool plain = text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()));
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        plain = !IsBlank(text[i]) || (text[i] == ' ' && !IsBlank(text[i + 1]));
+    }
+    if (plain) {
+        return false;
+    }
     std::string squeezed;
     squeezed.reserve(text.size());
     bool blank = false;
@@ -38,16 +48,17 @@ bool SqueezeSpaces(std::string& text) {
 
 std::string_view BlanksInside(std::string_view text) {
     const std::string_view inside = Trimmed(text);
-    if (inside.find_first_of("\r\n") != std::string_view::npos) {
-        return "a line break";
+    bool tab = false;
+    bool run = false;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const char c = inside[i];
+        if (c == '\r' || c == '\n') {
+            return "a line break";
+        }
+        tab = tab || c == '\t' || c == '\v' || c == '\f';
+        run = run || (c == ' ' && i + 1 < inside.size() && inside[i + 1] == ' ');
     }
-    if (inside.find_first_of("\t\v\f") != std::string_view::npos) {
-        return "a tab";
-    }
-    if (inside.find("  ") != std::string_view::npos) {
-        return "a run of spaces";
-    }
-    return {};
+    return tab ? "a tab" : run ? "a run of spaces" : std::string_view();
 }
 
 bool BeginsLowerCase(std::string_view text) {

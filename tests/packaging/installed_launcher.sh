@@ -22,9 +22,10 @@ diff -u <({ installed_files "$id"; echo lib/vantrel/bus.db
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 launcher_is_relative_link "$prefix"
 cmp "$prefix/lib/vantrel/bus.db" "$prefix/lib/vantrel/default-bus.db"
-# Every manufacturer of the three data sets, "Generic" and "Other" among them,
-# but "Dodge / Chrysler / Jeep", whose rows went to its members.
-[ "$(sqlite3 "$prefix/lib/vantrel/bus.db" "select count(*) from (select Bus from dtc group by Bus)")" = 43 ]
+# Every manufacturer of the three data sets, "Generic" among them, but "Dodge /
+# Chrysler / Jeep", whose rows went to its members, and "Other", whose went to
+# Ford.
+[ "$(sqlite3 "$prefix/lib/vantrel/bus.db" "select count(*) from (select Bus from dtc group by Bus)")" = 42 ]
 
 for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
   size=$(basename "$(dirname "$(dirname "$png")")")   # e.g. 48x48

@@ -1,30 +1,20 @@
-// other-group: texts compare by their ASCII letters and digits alone, so that
-// spacing, punctuation and a mangled quote do not hide a copy. The rows of a
-// code are keyed when a row of it is first asked about (Givers).
+// other-group: texts compare loosely (import/text/loose_words.h), the rows
+// of a code are worded when a row of it is first asked about (Givers), and a
+// row that a copy-of decision named is no giver.
 
 #include "import/checks/finding_kind.h"
+#include "import/checks/rows_by_code.h"
 #include "import/text/definition_text.h"
+#include "import/text/loose_words.h"
 #include "import/text/number_text.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace {
-
-// The code and the text's letters and digits, lower-cased: a row's key among
-// the givers, in `key`.
-void KeyOf(const SourceRow& row, std::string& key) {
-    key.assign(row.code);
-    key += '\0';
-    for (const char c : row.text) {
-        if (c >= 'A' && c <= 'Z') {
-            key += static_cast<char>(c - 'A' + 'a');
-        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-            key += c;
-        }
-    }
-}
 
 // "the GM group" or, for a make that stands alone, the make.
 std::string GroupName(const BrandGroups& groups, const std::string& make) {
@@ -32,51 +22,55 @@ std::string GroupName(const BrandGroups& groups, const std::string& make) {
     return group != nullptr ? "the " + group->name + " group" : make;
 }
 
-// Which rows give each text for each code. A row's key (KeyOf) is made when
+// Which rows give each text for each code. A row's loose words are made when
 // a row of its code is first asked about, so that a decision about one make's
 // rows reads only the texts of their codes.
 class Givers {
 public:
-    Givers(CheckedRows rows, const CheckSettings& settings) : settings_(settings) {
-        for (const SourceRow* row : rows) {
-            byCode_[row->code].push_back({row, {}});
-        }
-    }
+    Givers(CheckedRows rows, const CheckSettings& settings)
+        : settings_(settings), byCode_(GiversOf(rows)), words_(byCode_.Rows().size(), nullptr) {}
 
-    // The first row of another group that gives the row's text, when no
-    // other make of the row's group does; none otherwise.
-    const SourceRow* OtherGroupsRow(const SourceRow& row) const {
+    // The rows of other groups that give the row's text, the first of them
+    // and the groups of all, when no other make of the row's group does.
+    struct OtherGroups {
+        const SourceRow* first = nullptr;
+        std::vector<std::string> groups;  // in the order their rows come
+    };
+
+    // The other groups' rows; none (first null) when there are none.
+    OtherGroups OtherGroupsRows(const SourceRow& row) const {
         const auto& generic = settings_.generic;
         if (settings_.groups.All().empty() || (generic && row.make == *generic)) {
-            return nullptr;
+            return {};
         }
-        const auto found = byCode_.find(row.code);
-        if (found == byCode_.end()) {
-            return nullptr;
+        LooseWords made;
+        const LooseWords& words = settings_.LooseWordsOfText(row.text, made);
+        if (words.empty()) {
+            return {};  // nothing to compare
         }
-        std::string key;
-        KeyOf(row, key);
-        if (key.size() == row.code.size() + 1) {
-            return nullptr;  // no letter or digit to compare
-        }
-        const SourceRow* other = nullptr;
-        for (Giver& giver : found->second) {
-            if (giver.key.empty()) {
-                KeyOf(*giver.row, giver.key);
+        OtherGroups other;
+        bool own = false;  // the generic make or another make of its group gives it
+        byCode_.ForEach(row.code, [&](std::size_t index) {
+            const SourceRow& giver = *byCode_.Rows()[index];
+            const LooseWords& theirs = GiversWords(index);
+            if (theirs.empty() || !NearlyTheSame(theirs, words)) {
+                return true;
             }
-            if (giver.key != key) {
-                continue;
+            if (generic && giver.make == *generic) {
+                own = true;
+            } else if (!settings_.groups.SameGroup(giver.make, row.make)) {
+                other.first = other.first != nullptr ? other.first : &giver;
+                std::string group = settings_.groups.GroupOrMake(giver.make);
+                auto& groups = other.groups;
+                if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
+                    groups.push_back(std::move(group));
+                }
+            } else if (giver.make != row.make) {
+                own = true;
             }
-            if (generic && giver.row->make == *generic) {
-                return nullptr;
-            }
-            if (!settings_.groups.SameGroup(giver.row->make, row.make)) {
-                other = other != nullptr ? other : giver.row;
-            } else if (giver.row->make != row.make) {
-                return nullptr;
-            }
-        }
-        return other;
+            return !own;
+        });
+        return own ? OtherGroups{} : other;
     }
 
     std::string What(const SourceRow& row, const SourceRow& other) const {
@@ -84,7 +78,11 @@ public:
         if (settings_.groups.GroupOf(other.make) != nullptr) {
             what += other.make + " at ";
         }
-        what += settings_.inputNames[other.input] + ":" + std::to_string(other.line) + ")";
+        what += settings_.inputNames[other.input] + ":" + std::to_string(other.line);
+        if (LooseWordsOf(other.text) != LooseWordsOf(row.text)) {
+            what += ", nearly: " + QuotedForMessage(other.text);
+        }
+        what += ")";
         if (settings_.groups.GroupOf(row.make) != nullptr) {
             what += ", which no other make of " + GroupName(settings_.groups, row.make) + " gives";
         }
@@ -92,23 +90,42 @@ public:
     }
 
 private:
-    struct Giver {
-        const SourceRow* row;
-        std::string key;  // KeyOf(*row), once made
-    };
+    // The rows that may give a text: none a copy-of decision named.
+    static std::vector<const SourceRow*> GiversOf(CheckedRows rows) {
+        std::vector<const SourceRow*> givers;
+        givers.reserve(rows.size());
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(givers),
+                     [](const SourceRow* row) { return row->copyOf.empty(); });
+        return givers;
+    }
+
+    // The loose words of the giver at `index`, made when first asked.
+    const LooseWords& GiversWords(std::size_t index) const {
+        if (words_[index] == nullptr) {
+            const std::string& text = byCode_.Rows()[index]->text;
+            if (settings_.looseWords != nullptr) {
+                words_[index] = &settings_.looseWords->Of(text);
+            } else {
+                words_[index] = &owned_.emplace_back(LooseWordsOf(text));
+            }
+        }
+        return *words_[index];
+    }
 
     const CheckSettings& settings_;
-    mutable std::unordered_map<std::string, std::vector<Giver>> byCode_;
+    RowsByCode byCode_;  // the givers
+    mutable std::vector<const LooseWords*> words_;
+    mutable std::deque<LooseWords> owned_;  // where no cache keeps them
 };
 
 RowTest Test(CheckedRows rows, const CheckSettings& settings) {
     auto givers = std::make_shared<const Givers>(rows, settings);
-    return [givers](const SourceRow& row) -> std::optional<std::string> {
-        const SourceRow* other = givers->OtherGroupsRow(row);
-        if (other == nullptr) {
+    return [givers](const SourceRow& row) -> std::optional<RowFinding> {
+        Givers::OtherGroups other = givers->OtherGroupsRows(row);
+        if (other.first == nullptr) {
             return std::nullopt;
         }
-        return givers->What(row, *other);
+        return RowFinding(givers->What(row, *other.first), std::move(other.groups));
     };
 }
 
@@ -127,23 +144,27 @@ void Find(const FindingKind& self, CheckedRows rows, const CheckSettings& settin
         List& list = lists[{row->input, row->make}];
         list.first = list.first != nullptr ? list.first : row;
         ++list.rows;
-        if (const SourceRow* other = givers.OtherGroupsRow(*row)) {
-            ++list.copied[GroupName(settings.groups, other->make)];
+        Givers::OtherGroups other = givers.OtherGroupsRows(*row);
+        if (other.first != nullptr) {
+            ++list.copied[other.groups.front()];
             rowFindings.push_back({row->input, row->line, &self, row->make,
-                                   RowSubject(*row) + givers.What(*row, *other)});
+                                   RowSubject(*row) + givers.What(*row, *other.first),
+                                   std::move(other.groups)});
         }
     }
     for (const auto& [key, list] : lists) {
         for (const auto& [group, copied] : list.copied) {
             if (copied * 2 > list.rows) {
                 const std::string& make = key.second;
-                std::string what = make + "'s list copies " + group + "'s: " + Grouped(copied) +
+                const std::string shown =
+                    settings.groups.Named(group) != nullptr ? "the " + group + " group" : group;
+                std::string what = make + "'s list copies " + shown + "'s: " + Grouped(copied) +
                                    " of its " + Grouped(list.rows) + " rows have its texts";
                 if (settings.groups.GroupOf(make) != nullptr) {
                     what += ", which no other make of " + GroupName(settings.groups, make) +
                             " gives";
                 }
-                findings.push_back({key.first, list.first->line, &self, make, what});
+                findings.push_back({key.first, list.first->line, &self, make, what, {group}});
             }
         }
     }
@@ -157,10 +178,12 @@ extern const FindingKind kOtherGroupFinding{
     .summary = "With *--groups*, a row that has another group's text",
     .description =
         "A row whose text a make of another brand group gives for the same code, in any "
-        "input, and no other make of its own group does: likely another maker's list filed "
-        "under this make. Texts compare by their letters and digits, case aside; a text that "
-        "the manufacturer of *--generic* gives for the code is everyone's. A make's list in "
-        "one input whose rows mostly have one other group's texts gets one more line, on its "
-        "first row.",
+        "input, nearly the same, and no other make of its own group does: likely another "
+        "maker's list filed under this make. Texts compare loosely (see *TEXTS COMPARED "
+        "LOOSELY*); a text that the manufacturer of *--generic* gives for the code is "
+        "everyone's. A row of a list that a *copy-of* decision names gives no text: it "
+        "vouches neither for its own group nor for another. The finding is about each other "
+        "group that gives the text (*of=*). A make's list in one input whose rows mostly have "
+        "one other group's texts gets one more line, on its first row.",
     .rowTest = Test,
     .find = Find};

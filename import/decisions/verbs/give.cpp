@@ -10,10 +10,15 @@ namespace {
 
 void Apply(Decision& decision, DecisionRows& decided) {
     const std::vector<SourceRow>& rows = decided.Rows();
-    std::map<std::string, std::set<std::string>> own;
+    std::map<std::string, std::set<std::string>> own;  // of the members only
+    for (const std::string& member : decision.to) {
+        own[member];
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!decided.IsLeftOut(i)) {
-            own[rows[i].make].insert(rows[i].code);
+            if (const auto member = own.find(rows[i].make); member != own.end()) {
+                member->second.insert(rows[i].code);
+            }
         }
     }
     // A member has no row of its own for the code, so where its given row

@@ -5,14 +5,25 @@
 #include "import/decisions/decision_verb.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 void Apply(Decision& decision, DecisionRows& rows) {
     const std::vector<SourceRow>& all = rows.Rows();
     const CatchAlls catchAlls(rows.Kept());
-    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> byCode;
+    // Make and code, as the rows themselves hold them: the rows kept.
+    struct Hash {
+        std::size_t operator()(const std::pair<std::string_view, std::string_view>& key) const {
+            return std::hash<std::string_view>{}(key.first) * 31 +
+                   std::hash<std::string_view>{}(key.second);
+        }
+    };
+    std::unordered_map<std::pair<std::string_view, std::string_view>, std::vector<std::size_t>,
+                       Hash>
+        byCode;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (rows.IsKept(i)) {
             byCode[{all[i].make, all[i].code}].push_back(i);
