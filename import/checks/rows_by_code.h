@@ -2,14 +2,15 @@
 
 // The rows at hand by code, for the kinds that compare a row with the other
 // rows of its code: made when a row first asks, as in most kinds few rows
-// ever do. Each code's rows are a chain through the list, and the codes a
-// table of open addressing.
+// ever do. Each code's rows are a chain through the list, so that a code
+// costs one entry of the map however many rows it has.
 
 #include "import/common/source_row.h"
 
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
     template <typename Take>
     void ForEach(std::string_view code, const Take& take) const {
         Make();
-        for (std::size_t index = ChainOf(code).first; index != kEnd; index = next_[index]) {
+        const auto chain = chains_.find(code);
+        if (chain == chains_.end()) {
+            return;
+        }
+        for (std::size_t index = chain->second.first; index != kEnd; index = next_[index]) {
             if (!take(index)) {
                 return;
             }
@@ -48,16 +53,15 @@ public:
 private:
     static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
     struct Chain {
-        std::size_t first = kEnd;  // kEnd: a free slot
+        std::size_t first = kEnd;
         std::size_t last = kEnd;
     };
 
     void Make() const;
-    // The code's slot, free when no row has the code.
-    Chain& ChainOf(std::string_view code) const;
 
     std::vector<const SourceRow*> rows_;
     mutable bool made_ = false;
     mutable std::vector<std::size_t> next_;  // the next row of the code, or kEnd
-    mutable std::vector<Chain> chains_;
+    // Keys view the rows' own codes.
+    mutable std::unordered_map<std::string_view, Chain> chains_;
 };
