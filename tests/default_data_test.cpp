@@ -432,7 +432,7 @@ TEST_F(DefaultData, ListHas42EntriesWithoutTheFamilyAndOther) {
     }
 }
 
-// The issue that made the groups: a's Chrysler P1391 read GM's text.
+// The fault that made the groups: in a source, Chrysler's P1391 read GM's text.
 TEST_F(DefaultData, BrandsAnswerTheirGroupsCodes) {
     EXPECT_EQ(Answer("Chrysler", "P1391"), "Intermittent Loss of CMP or CKP");
     EXPECT_EQ(Answer("Ram", "P1391"), "Intermittent Loss of CMP or CKP");
