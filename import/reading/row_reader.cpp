@@ -1,5 +1,6 @@
 #include "import/reading/row_reader.h"
 
+#include "common/utf8_text.h"
 #include "import/common/import_error.h"
 #include "import/reading/csv_reader.h"
 #include "import/reading/input_file.h"
@@ -57,8 +58,7 @@ void RowReader::ReadInput(std::size_t index, InputFile& input, ImportProgress& p
 
             const bool windowCanLookUp = JudgeCodeEntry(code_) == CodeEntryState::Complete;
             counts_.codesWindowCannotLookUp += !windowCanLookUp;
-            counts_.notUtf8 += !(IsValidUtf8(manufacturer) && IsValidUtf8(code_) &&
-                                  IsValidUtf8(definition));
+            counts_.notUtf8 += !(IsUtf8(manufacturer) && IsUtf8(code_) && IsUtf8(definition));
             genericRows_ += options_.generic && manufacturer == *options_.generic;
             sink_({index, record.line, manufacturer, code_, definition, windowCanLookUp});
         },
