@@ -1,21 +1,10 @@
 #include "window/display_text.h"
 
-#include "window/windows_1252.h"
+#include "lookup/shown_text.h"
 
-#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 namespace {
-
-QString Decode(std::string_view bytes) {
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError()) {
-        return text;
-    }
-    return FromWindows1252(view);
-}
 
 // Cuts where a character ends, never inside a surrogate pair or before a
 // combining mark; the finder needs only the unit after the cut to see that.
@@ -36,5 +25,5 @@ QString Shortened(QString text) {
 }  // namespace
 
 QString DisplayText(std::string_view bytes) {
-    return Shortened(Decode(bytes));
+    return Shortened(QString::fromStdString(ShownText(bytes)));
 }

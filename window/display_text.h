@@ -1,8 +1,7 @@
 #pragma once
 
-// Texts from bus.db are bytes in whatever encoding the file was made with:
-// UTF-8 where they are valid UTF-8, otherwise Windows-1252, the usual encoding
-// of such files made on Windows.
+// Texts from bus.db as the window shows them: read as every view reads them
+// (lookup/shown_text.h), and cut short where laying them out would freeze it.
 
 #include <QString>
 

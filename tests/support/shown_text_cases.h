@@ -1,8 +1,7 @@
 #pragma once
 
-// How bytes of bus.db are shown, one table for every view: the window's
-// DisplayText (through Qt's decoders) and ShownText (the page's) must both
-// give each case's text.
+// How bytes of bus.db are shown, one table for every view: ShownText, and the
+// window's DisplayText over it, must both give each case's text.
 
 #include <string>
 #include <vector>
